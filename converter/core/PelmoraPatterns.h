@@ -1,0 +1,15 @@
+// Compiled patterns shared by several statement translators; built once.
+#pragma once
+
+#include "lexer/PelmoraRegExCls.h"
+
+struct TPelmoraPatterns {
+  TPelmoraREgExCls reSimpleName{R"(^\w+$)", ""};
+  TPelmoraREgExCls reQuotedString{R"(^"[^"]*"$)", ""};
+  TPelmoraREgExCls reEndsWithCall{R"(.*\(.*\)$)", ""};
+
+  static const TPelmoraPatterns& get() {
+    static const TPelmoraPatterns patterns;
+    return patterns;
+  }
+};

@@ -1,0 +1,20 @@
+// Small text helpers shared by the converter. Blanks are the characters with
+// codes up to and including 32; in UTF-8 those are exactly the bytes <= 0x20.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+inline bool isBlank(char c) { return static_cast<unsigned char>(c) <= 0x20; }
+
+std::string_view trimView(std::string_view s);
+std::string trim(std::string_view s);
+std::string_view trimLeftView(std::string_view s);
+
+// ASCII letters A-Z lowered, everything else as it is.
+std::string asciiLower(std::string_view s);
+// ASCII letters a-z raised, everything else as it is.
+std::string asciiUpper(std::string_view s);
+
+// True when s is well-formed UTF-8 (no overlongs, surrogates or values past U+10FFFF).
+bool isValidUtf8(std::string_view s);

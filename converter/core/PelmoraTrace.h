@@ -1,0 +1,25 @@
+// Diagnostic trace of the converter's operations on standard output.
+// Off unless the environment variable PELMORA_TRACE is set to 1 when the
+// process first asks; fixed for the life of the process after that.
+#pragma once
+
+#include <string>
+
+bool traceEnabled();
+void traceLine(const std::string& text);
+
+// Writes "Enter: TLine.<name>" on construction; exit() writes the matching
+// "Exit: ...; -> Result: " line and hands the result back.
+class TTraceScope {
+ public:
+  explicit TTraceScope(const char* name) : m_name(name) {
+    if (traceEnabled()) traceLine(std::string("Enter: TLine.") + name);
+  }
+  const std::string& exit(const std::string& result) const {
+    if (traceEnabled()) traceLine(std::string("Exit: TLine.") + m_name + "; -> Result: " + result);
+    return result;
+  }
+
+ private:
+  const char* m_name;
+};

@@ -1,0 +1,192 @@
+// Line preparation: comment, string literals, bracketed references and the
+// canonical declaration words.
+#include <array>
+
+#include "core/PelmoraException.h"
+#include "core/PelmoraText.h"
+#include "core/PelmoraTrace.h"
+#include "lexer/PelmoraLine.h"
+
+namespace {
+
+bool isWordChar(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// True when `word` stands at `pos` of `text` as a whole word.
+bool wordAt(std::string_view text, size_t pos, std::string_view word) {
+  if (pos > text.size() || text.substr(pos, word.size()) != word) return false;
+  if (pos > 0 && isWordChar(text[pos - 1])) return false;
+  const size_t end = pos + word.size();
+  return end == text.size() || !isWordChar(text[end]);
+}
+
+// The leading identifier-like word of a text.
+std::string_view firstWord(std::string_view text) {
+  size_t n = 0;
+  while (n < text.size() && isWordChar(text[n])) ++n;
+  return text.substr(0, n);
+}
+
+// Finds `word` as a whole word preceded by a blank, outside string literals,
+// searching from `from`. Returns the position of the blank or npos.
+size_t findKeyword(std::string_view text, size_t from, std::string_view word) {
+  bool inString = false;
+  for (size_t i = from; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+      continue;
+    }
+    if (c == '"') {
+      inString = true;
+    } else if (c == ' ' && wordAt(text, i + 1, word)) {
+      return i;
+    }
+  }
+  return std::string_view::npos;
+}
+
+constexpr std::array<std::string_view, 5> kVisibilityWords = {"Public", "Private", "Friend",
+                                                              "Global", "Static"};
+
+bool isVisibilityWord(std::string_view word) {
+  for (std::string_view v : kVisibilityWords)
+    if (word == v) return true;
+  return false;
+}
+
+// Property procedures become functions: "Property Get Name" reads
+// "Function GetName". Only at the start of the line or right after a leading
+// visibility word.
+std::string rewriteProperty(std::string_view text) {
+  size_t at = 0;
+  const std::string_view lead = firstWord(text);
+  if (isVisibilityWord(lead) && lead.size() < text.size() && text[lead.size()] == ' ')
+    at = lead.size() + 1;
+  struct Rewrite {
+    std::string_view from, to;
+  };
+  static constexpr Rewrite kRewrites[] = {{"Property Get ", "Function Get"},
+                                          {"Property Let ", "Function Let"},
+                                          {"Property Set ", "Function Set"}};
+  for (size_t pos : {static_cast<size_t>(0), at}) {
+    for (const Rewrite& r : kRewrites) {
+      if (text.substr(pos).starts_with(r.from))
+        return std::string(text.substr(0, pos)) + std::string(r.to) +
+               std::string(text.substr(pos + r.from.size()));
+    }
+    if (wordAt(text, pos, "End Property"))
+      return std::string(text.substr(0, pos)) + "End Function" + std::string(text.substr(pos + 12));
+  }
+  return std::string(text);
+}
+
+// A leading visibility word gives way to the declaration keyword after it,
+// or to "Dim" when there is none.
+std::string rewriteVisibility(const std::string& text) {
+  const std::string_view vis = firstWord(text);
+  if (!isVisibilityWord(vis)) return text;
+  const std::string_view after = std::string_view(text).substr(vis.size());
+  if (after.size() > 1 && after[0] == ' ' && wordAt(after, 1, "Declare"))
+    return "Declare" + std::string(after.substr(8));
+  static constexpr std::string_view kKeywords[] = {"Sub",   "Function", "Dim",
+                                                   "Global", "Const",   "Declare"};
+  for (std::string_view keyword : kKeywords) {
+    const size_t at = findKeyword(after, 0, keyword);
+    if (at != std::string_view::npos)
+      return std::string(keyword) + std::string(after.substr(at + 1 + keyword.size()));
+  }
+  return "Dim" + std::string(after);
+}
+
+}  // namespace
+
+TPelmoraLine& TPelmoraLine::parseLine(std::string_view iLine) {
+  if (!isValidUtf8(iLine)) throw TPelmoraException("Input is not valid UTF-8");
+  m_sOriginal.assign(iLine);
+  m_bEndMarker = trimView(iLine) == "(EOF)";
+  m_iPeekCount = 0;
+  m_sComment.clear();
+  m_sTokenType.clear();
+  m_sConverted.clear();
+  m_iConvertedPos = 0;
+
+  std::string_view rest = iLine;
+  while (!rest.empty()) {
+    const char c = rest.front();
+    if (c == '\'') {
+      m_sComment.assign(rest.substr(1));
+      break;
+    }
+    if (c == '"') {
+      rest = getString(rest);
+    } else if (c == '[') {
+      rest = getBracketed(rest);
+    } else {
+      // Copy the run up to the next character that needs attention.
+      const size_t n = rest.find_first_of("'\"[");
+      const size_t take = n == std::string_view::npos ? rest.size() : n;
+      m_sConverted.append(rest.substr(0, take));
+      rest.remove_prefix(take);
+    }
+  }
+  m_sConverted = canonicalize(trimView(m_sConverted));
+  return *this;
+}
+
+// A string literal in JavaScript form: backslashes doubled, a doubled quote
+// becomes \". A literal left open at the end of the line is closed there.
+std::string_view TPelmoraLine::getString(std::string_view text) {
+  traceLine("Enter: TLine.getString");
+  std::string literal = "\"";
+  size_t i = 1;
+  bool closed = false;
+  while (i < text.size()) {
+    const char c = text[i];
+    if (c == '\\') {
+      literal += "\\\\";
+      ++i;
+    } else if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+      literal += "\\\"";
+      i += 2;
+    } else if (c == '"') {
+      literal += '"';
+      ++i;
+      closed = true;
+      break;
+    } else {
+      literal += c;
+      ++i;
+    }
+  }
+  if (!closed) literal += '"';
+  m_sConverted += literal;
+  const std::string_view result = text.substr(i);
+  if (traceEnabled()) traceLine("Exit: TLine.getString; -> Result: " + std::string(result));
+  return result;
+}
+
+// A bracketed reference becomes a call of Range; "!" inside reads ".".
+std::string_view TPelmoraLine::getBracketed(std::string_view text) {
+  traceLine("Enter: TLine.getBracketed");
+  std::string reference;
+  size_t i = 1;
+  while (i < text.size()) {
+    const char c = text[i++];
+    if (c == ']') break;
+    reference += c == '!' ? '.' : c;
+  }
+  m_sConverted += "Range(\"" + reference + "\")";
+  const std::string_view result = text.substr(i);
+  if (traceEnabled()) traceLine("Exit: TLine.getBracketed; -> Result: " + std::string(result));
+  return result;
+}
+
+std::string TPelmoraLine::canonicalize(std::string_view text) {
+  traceLine("Enter: TLine.canonicalize");
+  const std::string result = rewriteVisibility(rewriteProperty(text));
+  if (traceEnabled()) traceLine("Exit: TLine.canonicalize; -> Result: " + result);
+  return result;
+}

@@ -1,0 +1,92 @@
+#include "lexer/PelmoraRegExCls.h"
+
+#include <stdexcept>
+
+namespace {
+
+// Enough pairs for every pattern of the converter (the most groups is four).
+constexpr uint32_t kMatchPairs = 10;
+
+std::string errorText(int code) {
+  PCRE2_UCHAR buffer[256];
+  pcre2_get_error_message(code, buffer, sizeof buffer);
+  return reinterpret_cast<const char*>(buffer);
+}
+
+}  // namespace
+
+TPelmoraMatch::TPelmoraMatch() : m_pData(pcre2_match_data_create(kMatchPairs, nullptr)) {
+  if (m_pData == nullptr) throw std::bad_alloc();
+}
+
+TPelmoraMatch::~TPelmoraMatch() { pcre2_match_data_free(m_pData); }
+
+size_t TPelmoraMatch::start(int group) const {
+  const PCRE2_SIZE* ov = pcre2_get_ovector_pointer(m_pData);
+  return ov[2 * group] == PCRE2_UNSET ? 0 : ov[2 * group];
+}
+
+size_t TPelmoraMatch::length(int group) const {
+  const PCRE2_SIZE* ov = pcre2_get_ovector_pointer(m_pData);
+  if (ov[2 * group] == PCRE2_UNSET) return 0;
+  return ov[2 * group + 1] - ov[2 * group];
+}
+
+std::string_view TPelmoraMatch::group(std::string_view subject, int g) const {
+  return subject.substr(start(g), length(g));
+}
+
+TPelmoraREgExCls::TPelmoraREgExCls(std::string iPattern, std::string iValue)
+    : m_sPattern(std::move(iPattern)), m_sValue(std::move(iValue)), m_oRexEx(nullptr) {
+  pcre2_compile_context* ctx = pcre2_compile_context_create(nullptr);
+  pcre2_set_newline(ctx, PCRE2_NEWLINE_ANY);
+  int err = 0;
+  PCRE2_SIZE errOffset = 0;
+  m_oRexEx = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(m_sPattern.data()), m_sPattern.size(),
+                           PCRE2_UTF, &err, &errOffset, ctx);
+  pcre2_compile_context_free(ctx);
+  if (m_oRexEx == nullptr)
+    throw std::runtime_error("Cannot compile pattern " + m_sPattern + ": " + errorText(err));
+  // JIT only speeds matching up; where it is unavailable the interpreter runs.
+  pcre2_jit_compile(m_oRexEx, PCRE2_JIT_COMPLETE);
+}
+
+TPelmoraREgExCls::~TPelmoraREgExCls() { pcre2_code_free(m_oRexEx); }
+
+bool TPelmoraREgExCls::run(std::string_view subject, size_t offset, uint32_t options,
+                           TPelmoraMatch& m) const {
+  const int rc = pcre2_match(m_oRexEx, reinterpret_cast<PCRE2_SPTR>(subject.data()),
+                             subject.size(), offset,
+                             options | PCRE2_NOTEMPTY | PCRE2_NO_UTF_CHECK, m.data(), nullptr);
+  if (rc >= 0) return true;
+  if (rc == PCRE2_ERROR_NOMATCH) return false;
+  throw std::runtime_error("pattern " + m_sPattern + ": " + errorText(rc));
+}
+
+bool TPelmoraREgExCls::search(std::string_view subject, TPelmoraMatch& m) const {
+  return run(subject, 0, 0, m);
+}
+
+bool TPelmoraREgExCls::matchAtStart(std::string_view subject, TPelmoraMatch& m) const {
+  // The leftmost match starts at 0 exactly when an anchored match exists.
+  return run(subject, 0, PCRE2_ANCHORED, m);
+}
+
+bool TPelmoraREgExCls::search(std::string_view subject) const {
+  TPelmoraMatch m;
+  return search(subject, m);
+}
+
+std::string TPelmoraREgExCls::replaceAll(std::string_view subject,
+                                         std::string_view replacement) const {
+  TPelmoraMatch m;
+  std::string out;
+  size_t pos = 0;
+  while (pos <= subject.size() && run(subject, pos, 0, m)) {
+    out.append(subject.substr(pos, m.start() - pos));
+    out.append(replacement);
+    pos = m.start() + m.length();
+  }
+  if (pos < subject.size()) out.append(subject.substr(pos));
+  return out;
+}

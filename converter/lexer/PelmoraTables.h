@@ -1,0 +1,32 @@
+// The lexer's class-level tables: one read-only set per process, built on
+// first use (thread-safely) and shared by every line object.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "lexer/PelmoraRegExCls.h"
+
+struct TPelmoraTables {
+  // Ordered token patterns; the value of each record is its token type name.
+  std::vector<std::unique_ptr<TPelmoraREgExCls>> lstTokenPatterns;
+  // Keywords in table order: key = lower-case word, value = canonical spelling.
+  std::vector<TPelmoraPairCls> lstKeywords;
+  std::vector<std::string> lstLogicOperators;
+  std::vector<std::string> lstCompareOperators;
+  std::vector<std::string> lstArithmeticOperators;
+  std::unique_ptr<TPelmoraREgExCls> oOperatorPattern;
+
+  // The canonical spelling of a keyword, or nullptr when the lowered text is
+  // no key of the keyword table.
+  const std::string* keyword(std::string_view lowered) const;
+
+  static const TPelmoraTables& get();
+
+ private:
+  TPelmoraTables();
+  std::unordered_map<std::string, const std::string*> m_keywordIndex;
+};

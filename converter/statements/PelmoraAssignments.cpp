@@ -1,0 +1,96 @@
+// Assignments, procedure calls, labels and ":"-separated statements.
+#include "core/Pelmora.h"
+#include "core/PelmoraConv.h"
+#include "core/PelmoraPatterns.h"
+#include "core/PelmoraText.h"
+
+void TPelmora::translateAssignment() { translateAssignmentStatement(false); }
+
+// `reread` is set once the line has been re-read for a comma after the name;
+// a line is re-read at most once.
+void TPelmora::translateAssignmentStatement(bool reread) {
+  TPelmoraLine& ln = line();
+  std::string name = ln.getName();
+
+  if (ln.peek() == ":") {  // a label
+    writeLine(markManual(name, " ", trim(ln.getRest())));
+    m_oConv->advance();
+    return;
+  }
+
+  if (!reread && ln.peek() == ",") {
+    // "MsgBox (a), b": the name took "(a)" as its argument list; re-read the
+    // line as "MsgBox ((a), b)".
+    const std::string original = ln.getOriginal();
+    const size_t blank = original.find(' ');
+    if (blank != std::string::npos) {
+      ln.parseLine(original);
+      const std::string prepared = m_oConv->getCurrentLineAsString();
+      std::string rewritten = prepared.substr(0, std::min(blank + 1, prepared.size()));
+      rewritten += "(";
+      if (blank + 1 < prepared.size()) rewritten += trim(std::string_view(prepared).substr(blank + 1));
+      rewritten += ")";
+      if (ln.hasComment()) rewritten += "' " + ln.getComment();
+      ln.parseLine(rewritten);
+      translateAssignmentStatement(true);
+      return;
+    }
+  }
+
+  std::string statement;
+  if (ln.peek() == "=") {
+    ln.eat("=");
+    if (name == m_oConv->getFunctionName()) name = "_" + name;
+    std::string prefix;
+    if (ln.peek() == "New") {
+      ln.eat("New");
+      prefix = "new ";
+    } else if (ln.peek().starts_with("Array")) {
+      prefix = "new ";
+      declareName(name);
+    }
+    statement = name + " = " + prefix + ln.getExpression();
+  } else if (isTokenType("ID") || isTokenType("NUM") || isTokenType("STR") || ln.peek() == "-") {
+    std::string arguments;
+    while (!ln.peek().empty() && !isTokenType("KEY") && ln.peek() != ":") {
+      arguments += ln.getExpression();
+      if (ln.peek() == ",") arguments += ln.getToken(true) + " ";
+    }
+    statement = name + "(" + arguments + ")";
+  } else {
+    const std::string rest = trim(ln.getRest());
+    if (rest.empty() && !TPelmoraPatterns::get().reEndsWithCall.search(name))
+      statement = name + "()";
+    else
+      statement = name + " " + rest;
+  }
+  writeLine(trim(statement) + ";");
+
+  if (ln.peek() == ":")
+    ln.eat(":");
+  else
+    m_oConv->advance();
+}
+
+void TPelmora::translateCall() {
+  TPelmoraLine& ln = line();
+  ln.eat("Call");
+  const std::string name = ln.getName();
+  std::string arguments;
+  auto readArguments = [&] {
+    while (!ln.peek().empty()) {
+      arguments += ln.getExpression();
+      if (ln.peek() == ",") arguments += ln.getToken(true) + " ";
+    }
+  };
+  if (ln.peek().empty()) {
+    writeLine(name, TPelmoraPatterns::get().reEndsWithCall.search(name) ? ";" : "();");
+  } else if (ln.peek() == "(") {
+    readArguments();
+    writeLine(name, arguments, ";");
+  } else {
+    readArguments();
+    writeLine(name, "(", arguments, ");");
+  }
+  m_oConv->advance();
+}

@@ -1,0 +1,3 @@
+' demo
+x = 1   ' one
+Foo

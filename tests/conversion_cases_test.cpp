@@ -1,0 +1,70 @@
+// Whole conversions: every tests/cases/NAME.vba is converted and compared
+// with NAME.js (the expected lines) or NAME.err (the expected error, as the
+// command line reports it).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/Pelmora.h"
+#include "core/PelmoraException.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> readLines(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<std::string> lines;
+  std::string line;
+  while (std::getline(in, line)) lines.push_back(line);
+  return lines;
+}
+
+std::string joinLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+std::vector<std::string> caseNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(PELMORA_CASES_DIR))
+    if (entry.path().extension() == ".vba") names.push_back(entry.path().stem().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class ConversionCase : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ConversionCase, ConvertsAsExpected) {
+  const fs::path base = fs::path(PELMORA_CASES_DIR) / GetParam();
+  const auto input = readLines(base.string() + ".vba");
+  const fs::path expectedJs = base.string() + ".js";
+  const fs::path expectedErr = base.string() + ".err";
+  ASSERT_TRUE(fs::exists(expectedJs) != fs::exists(expectedErr))
+      << "need exactly one of " << expectedJs << " and " << expectedErr;
+
+  std::string error;
+  std::vector<std::string> output;
+  try {
+    output = TPelmora::convert(input);
+  } catch (const TPelmoraException& e) {
+    error = e.getString();
+  } catch (const std::exception& e) {
+    error = e.what();
+  }
+  if (fs::exists(expectedJs)) {
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(joinLines(output), joinLines(readLines(expectedJs)));
+  } else {
+    const auto expected = readLines(expectedErr);
+    EXPECT_EQ(error, expected.empty() ? "" : expected.front());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ConversionCase, ::testing::ValuesIn(caseNames()),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
