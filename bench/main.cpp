@@ -1,0 +1,56 @@
+// Conversion speed on generated modules of everyday macro code.
+//
+//   pelmora-bench [benchmark flags]
+//   pelmora-bench --write-module FILE LINES   writes a generated module
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <fstream>
+#include <iostream>
+
+#include "ModuleGenerator.h"
+#include "core/Pelmora.h"
+
+namespace {
+
+size_t byteCount(const std::vector<std::string>& lines) {
+  size_t bytes = 0;
+  for (const std::string& line : lines) bytes += line.size() + 1;
+  return bytes;
+}
+
+void BM_Convert(benchmark::State& state) {
+  const auto module = generateModule(static_cast<size_t>(state.range(0)));
+  size_t outputLines = 0;
+  for (auto _ : state) {
+    auto output = TPelmora::convert(module);
+    outputLines = output.size();
+    benchmark::DoNotOptimize(output);
+  }
+  const double lines = static_cast<double>(module.size());
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * byteCount(module)));
+  state.counters["lines/s"] = benchmark::Counter(lines, benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["s/line"] = benchmark::Counter(
+      lines, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["out_lines"] = static_cast<double>(outputLines);
+}
+
+BENCHMARK(BM_Convert)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+int writeModule(const char* path, const char* count) {
+  std::ofstream out(path, std::ios::binary);
+  for (const std::string& line : generateModule(std::strtoul(count, nullptr, 10)))
+    out << line << "\n";
+  return out ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 4 && std::strcmp(argv[1], "--write-module") == 0) return writeModule(argv[2], argv[3]);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
