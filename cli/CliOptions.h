@@ -1,0 +1,28 @@
+// The command line of pelmora.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Encoding.h"
+
+struct TCliOptions {
+  // Input files in the order given; "-" is standard input. Never empty.
+  std::vector<std::string> m_lstInputs;
+  // -o: the one output file; empty for standard output.
+  std::string m_sOutputFile;
+  // --out-dir: the folder that receives NAME.js per input; empty when not given.
+  std::string m_sOutputDir;
+  TEncoding m_oEncoding = TEncoding::Detect;
+  // -j: conversions at once; 0 leaves the choice to the machine.
+  unsigned m_iJobs = 0;
+  bool m_bHelp = false;
+  bool m_bVersion = false;
+};
+
+// Parses the arguments after the program name. Throws TUsageError for an
+// unknown option, a missing or bad value, or options that do not go together.
+TCliOptions parseCliOptions(const std::vector<std::string>& lstArgs);
+
+// The text of --help.
+std::string usageText();

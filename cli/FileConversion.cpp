@@ -1,0 +1,42 @@
+#include "FileConversion.h"
+
+#include "CliErrors.h"
+#include "SourceReader.h"
+#include "core/Pelmora.h"
+#include "core/PelmoraException.h"
+
+namespace {
+
+TFileResult failure(TFileResult::TStatus status, std::string sError) {
+  TFileResult result;
+  result.m_oStatus = status;
+  result.m_sError = std::move(sError);
+  return result;
+}
+
+// Messages about standard input carry no name, as the plain "pelmora" call
+// has always reported them.
+std::string named(const std::string& sPath, const std::string& sMessage) {
+  return sPath == "-" ? sMessage : sPath + ": " + sMessage;
+}
+
+}  // namespace
+
+TFileResult convertFile(const std::string& sPath, TEncoding encoding) {
+  std::vector<std::string> lines;
+  try {
+    lines = readSourceLines(sPath, encoding);
+  } catch (const TIoError& e) {
+    return failure(TFileResult::TStatus::InputFailed, e.what());
+  }
+  try {
+    TFileResult result;
+    result.m_lstLines = TPelmora::convert(lines);
+    return result;
+  } catch (const TPelmoraException& e) {
+    return failure(TFileResult::TStatus::ConversionFailed, named(sPath, e.getString()));
+  } catch (const std::exception& e) {
+    // The look-ahead guard's error, among others.
+    return failure(TFileResult::TStatus::ConversionFailed, named(sPath, e.what()));
+  }
+}
