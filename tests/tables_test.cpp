@@ -1,1 +1,241 @@
+// The token pattern table, the keyword table, the operator lists and the
+// operator rewriting table.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/PelmoraText.h"
+#include "expr/PelmoraUtil.h"
+#include "lexer/PelmoraLine.h"
+#include "lexer/PelmoraTables.h"
+
+namespace {
+
+using Tokens = std::vector<std::pair<std::string, std::string>>;
+
+// Every token of a line with its type, up to the end of the line.
+Tokens tokensOf(const std::string& text) {
+  TPelmoraLine line;
+  line.parseLine(text);
+  Tokens tokens;
+  for (std::string token = line.getToken(true); line.peekTokenType() != "END";
+       token = line.getToken(true))
+    tokens.emplace_back(token, line.peekTokenType());
+  return tokens;
+}
+
+struct TokenCase {
+  std::string line;
+  Tokens tokens;
+};
+
+const TokenCase kTokenCases[] = {
+    // Word operators: AndAlso and OrElse whole, Or not inside Order.
+    {"AndAlso", {{"AndAlso", "OP"}}},
+    {"a OrElse b", {{"a", "ID"}, {"OrElse", "OP"}, {"b", "ID"}}},
+    {"Order", {{"Order", "ID"}}},
+    {"x mod y", {{"x", "ID"}, {"Mod", "OP"}, {"y", "ID"}}},
+    {"IsNot", {{"IsNot", "ID"}}},
+    {"a Eqv b", {{"a", "ID"}, {"Eqv", "OP"}, {"b", "ID"}}},
+    {"New Collection", {{"New", "OP"}, {"Collection", "ID"}}},
+    // Block ends: any run of spaces for ENDXX, exactly one for End Type.
+    {"End   If", {{"End   If", "ENDXX"}}},
+    {"end select", {{"End Select", "ENDXX"}}},
+    {"End  Type", {{"End", "ID"}, {"Type", "TYPE"}}},
+    {"End Type", {{"End Type", "TYPE"}}},
+    {"Type Point", {{"Type", "TYPE"}, {"Point", "ID"}}},
+    {"Exit Sub", {{"Exit", "EXIT"}, {"Sub", "ID"}}},
+    // Thrown-away words never come back as tokens.
+    {"Set x = Nothing", {{"x", "ID"}, {"=", "OP"}, {"Nothing", "ID"}}},
+    {"x = Let", {{"x", "ID"}, {"=", "OP"}}},
+    // After a thrown-away word the scan goes on with the entries after it.
+    {"Set Set", {{"Set", "ID"}}},
+    {"x = Set Or y", {{"x", "ID"}, {"=", "OP"}, {"Or", "ID"}, {"y", "ID"}}},
+    {"Attribute VB_Name = \"M\"",
+     {{"Attribute", "PUNT"}, {"VB_Name", "ID"}, {"=", "OP"}, {"\"M\"", "STR"}}},
+    {"Option Explicit", {{"Option", "PUNT"}, {"Explicit", "ID"}}},
+    {"Close #1", {{"Close #1", "PUNT"}}},
+    {"Print #1, x", {{"Print #", "PUNT"}, {"1", "NUM"}, {",", "CHR"}, {"x", "ID"}}},
+    {"Print # 1", {{"Print", "ID"}, {"#", "CHR"}, {"1", "NUM"}}},
+    {"Line Input #2, s",
+     {{"Line Input #", "PUNT"}, {"2", "NUM"}, {",", "CHR"}, {"s", "ID"}}},
+    {"On Error Resume Next", {{"On Error Resume Next", "PUNT"}}},
+    {"On Error GoTo 0", {{"On Error GoTo 0", "PUNT"}}},
+    {"On Error GoTo Fail", {{"On Error", "ONERROR"}, {"GoTo", "PUNT"}, {"Fail", "ID"}}},
+    {"Resume Next", {{"Resume", "PUNT"}, {"Next", "ID"}}},
+    {"For i = 1 To 9 Step 2",
+     {{"For", "ID"},
+      {"i", "ID"},
+      {"=", "OP"},
+      {"1", "NUM"},
+      {"To", "KEY"},
+      {"9", "NUM"},
+      {"Step", "KEY"},
+      {"2", "NUM"}}},
+    {"ByVal x As Long", {{"ByVal", "KEY"}, {"x", "ID"}, {"As", "KEY"}, {"Long", "ID"}}},
+    // Identifiers and literals.
+    {"Left$(s, 2)",
+     {{"Left$", "ID"}, {"(", "CHR"}, {"s", "ID"}, {",", "CHR"}, {"2", "NUM"}, {")", "CHR"}}},
+    {"cnt&", {{"cnt", "ID"}, {"&", "OP"}}},
+    {"&HFF", {{"0xFF", "HEX"}}},
+    {"&hFF", {{"&", "OP"}, {"hFF", "ID"}}},
+    {"&HG", {{"&", "OP"}, {"HG", "ID"}}},
+    {"Total", {{"Total", "ID"}}},
+    {"1.2.3", {{"1.2", "NUM"}, {".3", "NUM"}}},
+    {"#1/2", {{"#", "CHR"}, {"1", "NUM"}, {"/", "OP"}, {"2", "NUM"}}},
+    {"1.5E3#", {{"1.5E3", "NUM"}}},
+    {".5", {{".5", "NUM"}}},
+    {"3.", {{"3.", "NUM"}}},
+    {"1E-5", {{"1E-5", "NUM"}}},
+    {"10&", {{"10", "NUM"}}},
+    {"#1/2/2000#", {{"\"1/2/2000\"", "DATE"}}},
+    {"\"a-b\" & \"\"", {{"\"a-b\"", "STR"}, {"&", "OP"}, {"\"\"", "STR"}}},
+    // Two-character operators before one-character ones.
+    {"<><=>=:=", {{"<>", "OP"}, {"<=", "OP"}, {">=", "OP"}, {":=", "OP"}}},
+    {"a >> b", {{"a", "ID"}, {">", "OP"}, {">", "OP"}, {"b", "ID"}}},
+    {"*^/\\+-&=><",
+     {{"*", "OP"},
+      {"^", "OP"},
+      {"/", "OP"},
+      {"\\", "OP"},
+      {"+", "OP"},
+      {"-", "OP"},
+      {"&", "OP"},
+      {"=", "OP"},
+      {">", "OP"},
+      {"<", "OP"}}},
+    {"a: b", {{"a", "ID"}, {":", "CHR"}, {"b", "ID"}}},
+    {"rs!Name", {{"rs", "ID"}, {".", "CHR"}, {"Name", "ID"}}},
+    {"\xC3\xA9", {{"\xC3\xA9", "CHR"}}},  // one character, whatever its byte length
+};
+
+TEST(TokenPatterns, TypeTheEdgeCases) {
+  for (const TokenCase& c : kTokenCases) EXPECT_EQ(tokensOf(c.line), c.tokens) << c.line;
+}
+
+// The 56 keywords in table order; a token that is one of them, in any letter
+// case, takes this spelling.
+const char* const kKeywords[] = {
+    "And",    "As",      "ByRef",   "ByVal",     "Case",     "Const",       "Dim",
+    "Do",     "Double",  "Downto",  "Each",      "Else",     "ElseIf",      "End",
+    "End Function", "End If", "End Sub", "End Select", "End While", "End With", "Error",
+    "Exit",   "False",   "For",     "Function",  "Global",   "GoTo",        "If",
+    "Integer", "Is",     "Like",    "Loop",      "Mod",      "New",         "Next",
+    "Not",    "Nothing", "Null",    "On",        "Or",       "Private",     "Public",
+    "Resume", "Select",  "Single",  "Static",    "Step",     "Sub",         "Then",
+    "To",     "True",    "Type",    "Until",     "While",    "With",        "Xor",
+};
+
+TEST(KeywordTable, HoldsEveryKeywordInOrder) {
+  std::vector<std::string> values;
+  for (const TPelmoraPairCls& pair : TPelmoraTables::get().lstKeywords) {
+    EXPECT_EQ(pair.m_sKey, asciiLower(pair.m_sValue));
+    values.push_back(pair.m_sValue);
+  }
+  EXPECT_EQ(values, std::vector<std::string>(std::begin(kKeywords), std::end(kKeywords)));
+}
+
+TEST(KeywordTable, GivesTheCanonicalSpellingInAnyCase) {
+  for (const char* keyword : kKeywords) {
+    EXPECT_EQ(TPelmoraLine::toUpperCase(asciiLower(keyword)), keyword);
+    EXPECT_EQ(TPelmoraLine::toUpperCase(asciiUpper(keyword)), keyword);
+  }
+}
+
+TEST(KeywordTable, LeavesOtherWordsAsWritten) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"end sub", "End Sub"},
+      {"dim", "Dim"},
+      {"Worksheets", "Worksheets"},
+      {"end  function", "end  function"},  // one blank only
+      {"wend", "wend"},
+      {"redim", "redim"},
+      {"end type", "end type"},
+      {"andalso", "andalso"},
+      {"long", "long"},
+      {"isnot", "isnot"},
+      {" dim", " dim"},
+      {"", ""},
+  };
+  for (const auto& [text, expected] : cases)
+    EXPECT_EQ(TPelmoraLine::toUpperCase(text), expected) << text;
+}
+
+TEST(OperatorLists, HoldTheOperatorsOfEachLevel) {
+  const TPelmoraTables& t = TPelmoraTables::get();
+  EXPECT_EQ(t.lstLogicOperators, (std::vector<std::string>{"And", "Or", "Xor"}));
+  EXPECT_EQ(t.lstCompareOperators,
+            (std::vector<std::string>{"<", ">", "=", "<=", ">=", "<>", "Is", "IsNot", "Like"}));
+  EXPECT_EQ(t.lstArithmeticOperators,
+            (std::vector<std::string>{"+", "-", "*", "/", "\\", "Mod", "&", ">>", "<<"}));
+}
+
+TEST(OperatorPattern, FindsAnyOperatorCharacter) {
+  const TPelmoraREgExCls& p = *TPelmoraTables::get().oOperatorPattern;
+  for (const char* text : {"-1", "a+b", "*", "x/y", "%", "^", "<", ">", "a==b", "!x", "&", "|"})
+    EXPECT_TRUE(p.search(text)) << text;
+  for (const char* text : {"x", "f(1)", "a.b", "\"s\"", "1,2", "", "~"})
+    EXPECT_FALSE(p.search(text)) << text;
+}
+
+struct FixCase {
+  std::string token;
+  std::string expected;
+};
+
+const FixCase kFixCases[] = {
+    // Every row of the table.
+    {"<>", " != "},
+    {"<=", " <= "},
+    {">=", " >= "},
+    {"=", " == "},
+    {"<", " < "},
+    {">", " > "},
+    {"&", " + "},
+    {"+", " + "},
+    {"-", " - "},
+    {"*", " * "},
+    {"/", " / "},
+    {"\\", " / "},
+    {"^", " BUG exp() "},
+    {"Xor", " ^ "},
+    {"And", " && "},
+    {"Or", " || "},
+    {"Is", " == "},
+    {"IsNot", " != "},
+    {"Mod", " % "},
+    {"New", "new "},
+    {"Not", "!"},
+    // Matching is case-sensitive and needs the whole word.
+    {"isnot", "isnot"},
+    {"and", "and"},
+    {"AndAlso", "AndAlso"},
+    {"OrElse", "OrElse"},
+    {"Eqv", "Eqv"},
+    {"Like", "Like"},
+    {"To", "To"},
+    {"Then", "Then"},
+    {"", ""},
+    // Tokens that merely contain an operator character pass unchanged.
+    {"1E-5", "1E-5"},
+    {"\"a-b\"", "\"a-b\""},
+    {"\"x = 1\"", "\"x = 1\""},
+    {":=", ":="},
+    {"#1/2/2000#", "#1/2/2000#"},
+    {"\"1/2/2000\"", "\"1/2/2000\""},
+    {"0xFF", "0xFF"},
+    {"Left$", "Left$"},
+    {"(", "("},
+    {")", ")"},
+    {",", ","},
+    {":", ":"},
+};
+
+TEST(FixOperators, RewritesWholeOperatorTokensOnly) {
+  for (const FixCase& c : kFixCases)
+    EXPECT_EQ(TPelmoraUtil::fixOperators(c.token), c.expected) << c.token;
+}
+
+}  // namespace
