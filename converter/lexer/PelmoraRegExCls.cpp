@@ -55,9 +55,16 @@ TPelmoraREgExCls::~TPelmoraREgExCls() { pcre2_code_free(m_oRexEx); }
 
 bool TPelmoraREgExCls::run(std::string_view subject, size_t offset, uint32_t options,
                            TPelmoraMatch& m) const {
-  const int rc = pcre2_match(m_oRexEx, reinterpret_cast<PCRE2_SPTR>(subject.data()),
-                             subject.size(), offset,
-                             options | PCRE2_NOTEMPTY | PCRE2_NO_UTF_CHECK, m.data(), nullptr);
+  const auto match = [&](uint32_t extra) {
+    return pcre2_match(m_oRexEx, reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(),
+                       offset, options | extra | PCRE2_NOTEMPTY | PCRE2_NO_UTF_CHECK, m.data(),
+                       nullptr);
+  };
+  int rc = match(0);
+  // A long subject can outgrow the JIT's small stack ("(\w)*" over a very
+  // long name); the interpreter keeps its frames on the heap and gives the
+  // same result.
+  if (rc == PCRE2_ERROR_JIT_STACKLIMIT) rc = match(PCRE2_NO_JIT);
   if (rc >= 0) return true;
   if (rc == PCRE2_ERROR_NOMATCH) return false;
   throw std::runtime_error("pattern " + m_sPattern + ": " + errorText(rc));
