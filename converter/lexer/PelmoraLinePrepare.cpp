@@ -63,8 +63,7 @@ bool isVisibilityWord(std::string_view word) {
 std::string rewriteProperty(std::string_view text) {
   size_t at = 0;
   const std::string_view lead = firstWord(text);
-  if (isVisibilityWord(lead) && lead.size() < text.size() && text[lead.size()] == ' ')
-    at = lead.size() + 1;
+  if (isVisibilityWord(lead)) at = text.size() - trimLeftView(text.substr(lead.size())).size();
   struct Rewrite {
     std::string_view from, to;
   };
@@ -89,8 +88,9 @@ std::string rewriteVisibility(const std::string& text) {
   const std::string_view vis = firstWord(text);
   if (!isVisibilityWord(vis)) return text;
   const std::string_view after = std::string_view(text).substr(vis.size());
-  if (after.size() > 1 && after[0] == ' ' && wordAt(after, 1, "Declare"))
-    return "Declare" + std::string(after.substr(8));
+  const std::string_view next = trimLeftView(after);
+  if (next.size() < after.size() && wordAt(next, 0, "Declare"))
+    return "Declare" + std::string(next.substr(7));
   static constexpr std::string_view kKeywords[] = {"Sub",   "Function", "Dim",
                                                    "Global", "Const",   "Declare"};
   for (std::string_view keyword : kKeywords) {
