@@ -1,1 +1,283 @@
+// The expression grammar, names with argument lists and subscripts, the
+// balanced-parentheses reader, and what each costs in look-aheads.
 #include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/PelmoraGlb.h"
+#include "lexer/PelmoraLine.h"
+
+namespace {
+
+struct ExprCase {
+  std::string input;
+  std::string expected;
+  std::string next = "";  // the token left for the caller
+};
+
+enum class Reader { kExpression, kName, kParentheses };
+
+std::string read(TPelmoraLine& line, Reader reader) {
+  switch (reader) {
+    case Reader::kExpression:
+      return line.getExpression();
+    case Reader::kName:
+      return line.getName();
+    case Reader::kParentheses:
+      return line.getBalancedParentheses();
+  }
+  return "";
+}
+
+void expectCases(const std::vector<ExprCase>& cases, TPelmoraGlb& glb,
+                 Reader reader = Reader::kExpression) {
+  TPelmoraLine line(&glb);
+  for (const ExprCase& c : cases) {
+    line.parseLine(c.input);
+    EXPECT_EQ(read(line, reader), c.expected) << c.input;
+    EXPECT_EQ(line.peek(), c.next) << c.input;
+  }
+}
+
+TEST(Expression, TranslatesTheWorkedExamples) {
+  TPelmoraGlb glb;
+  expectCases(
+      {
+          {"a + b * c", "a + b * c"},
+          {"a & b = c", "a + b == c"},
+          {"a Mod b", "a % b"},
+          {"a \\ b", "a / b"},
+          {"a / b - c", "a / b - c"},
+          {"a <> b", "a != b"},
+          {"a <= b", "a <= b"},
+          {"a >= b", "a >= b"},
+          {"a < b", "a < b"},
+          {"a > b", "a > b"},
+          {"a Is Nothing", "a == Nothing"},
+          {"a IsNot b", "a != b"},
+          {"x and y", "x && y"},
+          {"a Xor b", "a ^ b"},
+          {"a OR b", "a || b"},
+          {"a Or Not b And c", "a || !(b && c)"},
+          {"Not x", "!x"},
+          {"Not a = b", "!(a == b)"},
+          {"Not a And b", "!(a && b)"},
+          {"Not a + b", "!a + b"},
+          {"Not (a = b)", "!((a == b))"},
+          {"Not -1", "!(-1)"},
+          {"Not Not x", "!(!x)"},
+          {"NOT x", "!x"},
+          {"a = Not b", "a == !b"},
+          {"name Like pattern", "Like(name,pattern)"},
+          {"a + b Like c", "a + Like(b,c)"},
+          {"a Like b And c", "Like(a,b && c)"},
+          {"Not a Like b", "!Like(a,b)"},
+          {"a = b Like c", "Like(a == b,c)"},
+          {"a ^ b ^ c", "exp(a, exp(b, c))"},
+          {"-a ^ 2", "-exp(a, 2)"},
+          {"x ^ (1 / 3)", "exp(x, (1 / 3))"},
+          {"x * -y", "x * -y"},
+          {"(a + b) * c", "(a + b) * c"},
+          {"&H1F + 1", "0x1F + 1"},
+          {"100& + 2#", "100 + 2"},
+          {"\"a-b\" & #1/2/2000#", "\"a-b\" + \"1/2/2000\""},
+          {"x := 1", "\"x :=\", 1"},
+          {"a AndAlso b", "a", "AndAlso"},
+          {"a OrElse b", "a", "OrElse"},
+          {"a Eqv b", "a", "Eqv"},
+      },
+      glb);
+}
+
+TEST(Expression, HandlesTheEdgeCases) {
+  TPelmoraGlb glb;
+  expectCases(
+      {
+          {"", ""},
+          {"a +", "a + "},
+          {"- -a", "--a"},
+          {"+-a", "+-a"},
+          {"2 ^ -1", "exp(2, -)", "1"},
+          {"Not", "!"},
+          {"a Not b", "a!b"},
+          {"x = y = z", "x == y == z"},
+          {"a >> b", "a > >", "b"},
+          {"a isnot b", "a", "isnot"},
+          {"(a, b)", "(a,", "b"},
+          {"(a", "(a"},
+          {"x := a + b", "\"x :=\", a", "+"},
+          {"a Then b", "a", "Then"},
+          {"1 To 10", "1", "To"},
+          {")", ")"},
+          {"x, y", "x", ","},
+          {"New Collection", "New", "Collection"},
+          {".x", ".x"},
+      },
+      glb);
+}
+
+TEST(Expression, LeadingDotTakesTheInnermostWithName) {
+  TPelmoraGlb glb;
+  glb.addWithName("ws");
+  expectCases({{".x + 1", "ws.x + 1"},
+               {".Cells(1, 2).Value + 1", "ws.Cells(1, 2).Value + 1"},
+               {"Not .Visible", "!ws.Visible"}},
+              glb);
+  glb.addWithName("cell");
+  expectCases({{".Value", "cell.Value"}}, glb);
+}
+
+// a and m are arrays; their parenthesised lists become subscripts.
+TEST(Names, TranslateCallsArraysAndMembers) {
+  TPelmoraGlb glb;
+  glb.addGlobalName("a");
+  glb.addLocalName("m");
+  expectCases(
+      {
+          {"f(x, , y)", "f(x, undefined, y)"},
+          {"f(,)", "f(undefined, undefined)"},
+          {"f(a,)", "f(a, undefined)"},
+          {"f()", "f()"},
+          {"f(g(1), h)", "f(g(1), h)"},
+          {"f(a)(b)", "f(a)(b)"},
+          {"a(1) + m(i, j)", "a[1] + m[i][j]"},
+          {"m(i,j)", "m[i][j]"},
+          {"m(i, j).Length", "m[i][j].Length"},
+          {"m(i + 1, f(j))", "m[i + 1, f(j)]"},
+          {"a(1)(2)", "a[1](2)"},
+          {"a(1).b(2)", "a[1].b(2)"},
+          {"x.a(1)", "x.a[1]"},
+          {"a()", "a[]"},
+          {"a.b(c).d", "a.b(c).d"},
+          {"x.y.z", "x.y.z"},
+          {"rs!Field", "rs.Field"},
+          {"f(x := a + b)", "f(\"x :=\", a+b)"},
+          {"f(1, 2 3)", "f(1, 23)"},
+          {"Left$(s, 2)", "Left$(s, 2)"},
+      },
+      glb);
+}
+
+TEST(Names, HandleTheEdgeCases) {
+  TPelmoraGlb glb;
+  glb.addGlobalName("Arr");
+  glb.addGlobalName("a");
+  expectCases(
+      {
+          {"x.Type", "x.", "Type"},
+          {"f(1)(2)(3)", "f(1)(2)", "("},
+          {"arr(1)", "arr(1)"},
+          {"Arr(1)", "Arr[1]"},
+          {"f(a", "f(a"},
+          {"a(1", "a[1]"},
+          {"a(i,  j)", "a[i][j]"},
+          {"a(\"x, y\")", "a[\"x][y\"]"},
+          {"1", "", "1"},
+          {"(x)", "", "("},
+          {"Then", "", "Then"},
+          {"", ""},
+      },
+      glb, Reader::kName);
+}
+
+TEST(Names, LeadingDotWithoutWithBlockStaysAsWritten) {
+  TPelmoraGlb glb;
+  expectCases({{".Name", ".Name"}, {".a.b", ".a.b"}}, glb, Reader::kName);
+  glb.addWithName("ws");
+  glb.addWithName("cell");
+  expectCases({{".Value", "cell.Value"}}, glb, Reader::kName);
+}
+
+TEST(BalancedParentheses, CopiesTheGroup) {
+  TPelmoraGlb glb;
+  glb.addGlobalName("a");
+  expectCases(
+      {
+          {"(a(1) + 2)", "(a[1] + 2)"},
+          {"((1), 2)", "((1),2)"},
+          {"(f(1, 2))", "(f(1, 2))"},
+          {"(2 ^ 3)", "(2 BUG exp() 3)"},
+          {"(1 To 10)", "(1To10)"},
+          {"(0 To n - 1, 5)", "(0Ton - 1,5)"},
+          {"()", "()"},
+          {"(a", "(a"},
+          {"(1 - \"a-b\")", "(1 - \"a-b\")"},
+          {"(1) + 2", "(1)", "+"},
+      },
+      glb, Reader::kParentheses);
+  glb.addWithName("ws");
+  expectCases({{"(.x, 2)", "(ws.x,2)"}}, glb, Reader::kParentheses);
+}
+
+// Look-ahead counting: the line allows 1000 peeks.
+int peeksSpent(TPelmoraLine& line) {
+  for (int left = 0;; ++left) {
+    try {
+      line.peek();
+    } catch (const std::runtime_error&) {
+      return TPelmoraLine::kPeekLimit - left;
+    }
+  }
+}
+
+std::string chain(const std::string& operand, int count) {
+  std::string text = operand;
+  for (int i = 1; i < count; ++i) text += " + " + operand;
+  return text;
+}
+
+TEST(LookAhead, GetNameOfAPlainIdentifierPeeksFourTimes) {
+  TPelmoraLine line;
+  line.parseLine("x");
+  EXPECT_EQ(line.getName(), "x");
+  EXPECT_EQ(peeksSpent(line), 4);
+}
+
+TEST(LookAhead, ExpressionCostsPerOperand) {
+  struct Case {
+    std::string input;
+    int peeks;
+  };
+  const Case cases[] = {
+      {"x", 14},           {"1", 10},           {"x + y", 27},
+      {chain("x", 76), 989}, {chain("1", 111), 1000},
+  };
+  TPelmoraLine line;
+  for (const Case& c : cases) {
+    line.parseLine(c.input);
+    line.getExpression();
+    EXPECT_EQ(peeksSpent(line), c.peeks) << c.input.substr(0, 20);
+  }
+}
+
+TEST(LookAhead, SeventySeventhIdentifierTripsTheLimit) {
+  for (const std::string& input : {chain("x", 77), chain("1", 112)}) {
+    TPelmoraLine line;
+    line.parseLine(input);
+    try {
+      line.getExpression();
+      FAIL() << "no error for " << input.substr(0, 20);
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(std::string(e.what()), "Looping because of illegal input: " + input);
+    }
+  }
+}
+
+TEST(LookAhead, DeepParenthesesEndInTheLoopingError) {
+  const std::string input = std::string(300, '(') + "x" + std::string(300, ')');
+  TPelmoraLine line;
+  line.parseLine(input);
+  EXPECT_THROW(line.getExpression(), std::runtime_error);
+  line.parseLine(input);
+  EXPECT_THROW(line.getBalancedParentheses(), std::runtime_error);
+  line.parseLine(std::string(300, 'f') + "(" + std::string(300, '('));
+  EXPECT_THROW(line.getName(), std::runtime_error);
+  std::string nots;
+  for (int i = 0; i < 600; ++i) nots += "Not ";
+  line.parseLine(nots + "x");
+  EXPECT_THROW(line.getExpression(), std::runtime_error);
+}
+
+}  // namespace
