@@ -1,0 +1,7 @@
+if (a) {
+  x = 1;
+} else {
+  x = 2;
+  ElseIf(b);
+  x = 3;
+}

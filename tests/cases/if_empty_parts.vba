@@ -1,0 +1,6 @@
+If a Then
+Else
+b = 1
+End If
+If c Then
+End If

@@ -1,0 +1,3 @@
+If a > 1
+b = 1
+End If

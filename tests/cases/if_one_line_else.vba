@@ -1,0 +1,1 @@
+If x > 0 Then y = 1 Else y = 2

@@ -1,0 +1,4 @@
+If a Then
+b = 1
+Else
+b = 2

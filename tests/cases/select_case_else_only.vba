@@ -1,0 +1,4 @@
+Select Case n
+Case Else
+x = 0
+End Select

@@ -1,0 +1,6 @@
+// choose
+// first comment
+// second
+if (n == 1) {
+  x = 1;
+}

@@ -1,0 +1,6 @@
+function Pick(n) {
+  
+  if (n == 1) {
+    x = 1;
+  }
+}

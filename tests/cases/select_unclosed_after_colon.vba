@@ -1,0 +1,2 @@
+Select Case x
+Case 1: y = 1
