@@ -1,0 +1,2 @@
+Do While x
+x = x - 1

@@ -1,0 +1,7 @@
+function S() {
+  for (var i = 1; i <= 3; ++i) {
+    for (var v in list) {
+      x = v;
+    }
+  }
+}

@@ -1,0 +1,3 @@
+while (x < 5) { // step
+  x = x + 1; // step
+}

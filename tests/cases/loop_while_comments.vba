@@ -1,0 +1,3 @@
+While x < 5 ' loop
+x = x + 1 ' step
+Wend

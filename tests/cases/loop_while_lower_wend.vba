@@ -1,0 +1,3 @@
+While x
+x = x - 1
+wend

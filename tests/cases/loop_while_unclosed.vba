@@ -1,0 +1,4 @@
+Sub S()
+While x > 0
+x = x - 1
+End Sub
