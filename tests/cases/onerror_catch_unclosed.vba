@@ -1,0 +1,5 @@
+Sub S()
+On Error GoTo Fail
+x = 1
+Fail:
+y = 2

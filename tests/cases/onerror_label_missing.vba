@@ -1,0 +1,4 @@
+Sub S()
+On Error GoTo Oops
+x = 1
+End Sub

@@ -1,0 +1,6 @@
+Sub Lower()
+on error goto Handler
+x = 1
+Handler:
+y = 2
+End Sub

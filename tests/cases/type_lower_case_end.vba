@@ -1,0 +1,4 @@
+Type Point
+x As Long
+end type
+y = 1

@@ -1,0 +1,3 @@
+var Type; 
+x AsLong;
+// End Type; // <<<!!! Manual modification necessary!

@@ -1,0 +1,3 @@
+Public Type Point
+x As Long
+End Type

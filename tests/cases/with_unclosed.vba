@@ -1,0 +1,2 @@
+With ws
+.Name = "A"
