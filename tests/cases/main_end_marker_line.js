@@ -1,0 +1,2 @@
+// (EOF); // <<<!!! Manual modification necessary! // note
+x = 1;

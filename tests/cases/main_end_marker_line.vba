@@ -1,0 +1,5 @@
+(EOF) ' note
+x = 1
+  (EOF)  
+y = 2
+If a Then
