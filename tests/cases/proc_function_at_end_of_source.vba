@@ -1,0 +1,2 @@
+Function F
+x = 1

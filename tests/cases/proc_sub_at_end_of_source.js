@@ -1,0 +1,3 @@
+function S() {
+  x = 1;
+}
