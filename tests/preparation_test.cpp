@@ -1,1 +1,123 @@
+// Source preparation: the prepared line list that TPelmoraConv::cleanup
+// builds from the source lines (blank lines dropped, continued lines joined,
+// one-line If statements split, end marker appended).
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/PelmoraConv.h"
+#include "core/PelmoraException.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+Lines prepare(const Lines& source) {
+  TPelmoraConv conv;
+  conv.cleanup(source);
+  return conv.getLines();
+}
+
+struct PreparationCase {
+  const char* what;
+  Lines source;
+  Lines prepared;  // without the end marker
+};
+
+const PreparationCase kCases[] = {
+    {"nothing", {}, {}},
+    {"blank lines only", {"", "  ", "\t", " \t\r "}, {}},
+    {"lines are trimmed, comments stay", {"  x = 1\t", "' note", "   ' indented"},
+     {"x = 1", "' note", "' indented"}},
+    {"continued line", {"s = a + _", "b"}, {"s = a + b"}},
+    {"chain of three", {"a = 1 + _", "2 + _", "3"}, {"a = 1 + 2 + 3"}},
+    {"blank lines inside a chain vanish first", {"a = 1 + _", "", "2"}, {"a = 1 + 2"}},
+    {"the joined text is not trimmed again", {"Foo _", "  1, _", "  2"}, {"Foo 1, 2"}},
+    {"underscore without a blank", {"x = y_", "z"}, {"x = yz"}},
+    {"underscore in a comment", {"x = 1 ' see a_", "y = 2"}, {"x = 1 ' see ay = 2"}},
+    {"a line of only an underscore", {"_", "z = 3"}, {"z = 3"}},
+    {"underscore inside a name", {"my_var = 1"}, {"my_var = 1"}},
+    {"If with Else",
+     {"If a > 1 Then b = 2 Else b = 3"},
+     {"If a > 1 Then", "b = 2", "Else", "b = 3", "End If"}},
+    {"comment goes with the then-part",
+     {"If x Then Exit Sub ' done"},
+     {"If x Then", "Exit Sub ' done", "End If"}},
+    {"comment goes with the else-part",
+     {"If x Then a Else b ' both"},
+     {"If x Then", "a", "Else", "b ' both", "End If"}},
+    {"block If", {"If ok Then"}, {"If ok Then"}},
+    {"block If with a comment", {"If ok Then ' check"}, {"If ok Then ' check"}},
+    {"then-part after the last Then", {"If a Then If b Then c"}, {"If a Then", "c", "End If"}},
+    {"any letter case, rewritten Then",
+     {"if a THEN b = 1 else b = 2"},
+     {"if a Then", "b = 1", "Else", "b = 2", "End If"}},
+    {"Else found in the comment", {"If a Then ' x Else y"},
+     {"If a Then", "' x", "Else", "y", "End If"}},
+    {"empty then-part", {"If a Then Else b"}, {"If a Then", "", "Else", "b", "End If"}},
+    {"Then inside a string literal",
+     {"MsgBox \"Then go\""},
+     {"MsgBox \"Then", "go\"", "End If"}},
+    {"continued one-line If",
+     {"If a Then b = 1 _", "Else b = 2"},
+     {"If a Then", "b = 1", "Else", "b = 2", "End If"}},
+    {"then-part after the last Then, else-part after the last Else",
+     {"If a Then b Else If c Then d Else e"},
+     {"If a Then", "d", "Else", "e", "End If"}},
+    {"inserted lines are not split again",
+     {"If a Then b Else If c Then d"},
+     {"If a Then", "d", "Else", "If c Then d", "End If"}},
+    {"Then: is a one-line If", {"If n = 0 Then: Exit Function"},
+     {"If n = 0 Then", "Exit Function", "End If"}},
+    {"Then: without a blank", {"If a Then:b = 1"}, {"If a Then", "b = 1", "End If"}},
+    {"Then: with Else", {"If a then: b = 1 Else b = 2"},
+     {"If a Then", "b = 1", "Else", "b = 2", "End If"}},
+    {"Then: after another statement", {"x = 1: If a Then: y = 2"},
+     {"x = 1: If a Then", "y = 2", "End If"}},
+    {"Then: at the end stays", {"If a Then:"}, {"If a Then:"}},
+    {"Then: before a comment stays", {"If a Then: ' note"}, {"If a Then: ' note"}},
+    {"several lines keep their order",
+     {"x = 1", "If a Then b", "", "y = _", "2"},
+     {"x = 1", "If a Then", "b", "End If", "y = 2"}},
+};
+
+TEST(SourcePreparation, PreparedLines) {
+  for (const PreparationCase& c : kCases) {
+    Lines expected = c.prepared;
+    expected.emplace_back("(EOF)");
+    EXPECT_EQ(prepare(c.source), expected) << c.what;
+  }
+}
+
+TEST(SourcePreparation, SourceListIsLeftAlone) {
+  const Lines source = {"  If a Then b  ", ""};
+  const Lines copy = source;
+  prepare(source);
+  EXPECT_EQ(source, copy);
+}
+
+TEST(SourcePreparation, ContinuationAtTheEndNamesThePreparedLine) {
+  struct Case {
+    Lines source;
+    int32_t lineNumber;
+    const char* line;
+  };
+  const Case cases[] = {
+      {{"_"}, 0, "_"},
+      {{"x = 1", "", "y = 2 + _"}, 1, "y = 2 + _"},
+      {{"a = _", "b _"}, 1, "b _"},
+  };
+  for (const Case& c : cases) {
+    try {
+      prepare(c.source);
+      ADD_FAILURE() << c.line << ": no error";
+    } catch (const TPelmoraException& e) {
+      EXPECT_EQ(e.getMessage(), "Line continuation at end of source");
+      EXPECT_EQ(e.getLineNumber(), c.lineNumber);
+      EXPECT_EQ(e.getLine(), c.line);
+    }
+  }
+}
+
+}  // namespace

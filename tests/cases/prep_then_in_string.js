@@ -1,0 +1,3 @@
+MsgBox("Then");
+go("");
+// End If; // <<<!!! Manual modification necessary!
