@@ -1,0 +1,67 @@
+// The converter window: VBA in the upper editor, "Convert", JavaScript in the
+// lower editor.
+//
+// The child widgets carry the object names of the design ("Panel3",
+// "Button1", "Panel1", "SynEditVisualBasic", "Panel2", "SynEditJavaScript"),
+// so tests and tools can find them.
+#pragma once
+
+#include <QFrame>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <Qsci/qscilexerjavascript.h>
+#include <Qsci/qsciscintilla.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "PelmoraVBLexer.h"
+
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr const char* kProgramName = "Pelmora";
+
+  // Shows a conversion error; the default is a modal error box.
+  using TErrorDisplay = std::function<void(const QString& sTitle, const QString& sText)>;
+
+  explicit TForm1(QWidget* parent = nullptr);
+
+  void setErrorDisplay(TErrorDisplay display);
+
+  // The text an error is shown with: its message, plus a full stop when the
+  // last character has a code greater than that of ".".
+  static QString errorText(const std::string& sMessage);
+
+ public slots:
+  // Converts the upper editor's lines into the lower editor. Errors leave the
+  // lower editor empty and are shown; none escapes.
+  void Button1Click();
+
+ private:
+  void setUpEditor(QsciScintilla& editor, QsciLexer& lexer, const char* sName,
+                   const QString& sText);
+  void setUpMarkers();
+  void markManualLines(const std::vector<std::string>& lstLines);
+  void showError(const std::string& sMessage);
+
+  // Declared parents first: members are destroyed in reverse order, so every
+  // child goes before its parent.
+  QVBoxLayout m_oFormLayout;
+  QFrame m_oPanel3;
+  QPushButton m_oButton1;
+  QFrame m_oPanel1;
+  QVBoxLayout m_oPanel1Layout;
+  TPelmoraVBLexer m_oSynVBSyn;
+  QsciScintilla m_oSynEditVisualBasic;
+  QFrame m_oPanel2;
+  QVBoxLayout m_oPanel2Layout;
+  QsciLexerJavaScript m_oSynJScriptSyn;
+  QsciScintilla m_oSynEditJavaScript;
+  QShortcut m_oConvertShortcut;
+  TErrorDisplay m_oErrorDisplay;
+};
