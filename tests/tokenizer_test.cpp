@@ -27,6 +27,17 @@ void expectCalls(const std::string& raw, const std::vector<Call>& calls) {
   }
 }
 
+// Peeks that succeed before the look-ahead limit strikes.
+int peeksLeft(TPelmoraLine& line) {
+  for (int n = 0;; ++n) {
+    try {
+      line.peek();
+    } catch (const std::runtime_error&) {
+      return n;
+    }
+  }
+}
+
 TEST(Tokenizer, ReadsAnIfLine) {
   expectCalls("If x <> 10 Then y = &HFF ' check",
               {{"If", "ID", "x <> 10 Then y = &HFF"},
@@ -185,6 +196,7 @@ TEST(Tokenizer, EndMarkerWithACommentIsAnOrdinaryLine) {
   line.parseLine("(EOF) ' note");
   EXPECT_EQ(line.peek(), "(");
   EXPECT_EQ(line.peekTokenType(), "CHR");
+  EXPECT_EQ(peeksLeft(line), 999);
 }
 
 TEST(Tokenizer, EndMarkerKeepsTheCurrentToken) {
@@ -194,17 +206,6 @@ TEST(Tokenizer, EndMarkerKeepsTheCurrentToken) {
   line.parseLine("(EOF)");
   line.getToken(true);
   EXPECT_EQ(line.getCurrentToken(), "abc");
-}
-
-// Peeks that succeed before the look-ahead limit strikes.
-int peeksLeft(TPelmoraLine& line) {
-  for (int n = 0;; ++n) {
-    try {
-      line.peek();
-    } catch (const std::runtime_error&) {
-      return n;
-    }
-  }
 }
 
 TEST(Tokenizer, ThousandPeeksPerLine) {
