@@ -67,4 +67,15 @@ TEST_P(ConversionCase, ConvertsAsExpected) {
 INSTANTIATE_TEST_SUITE_P(Cases, ConversionCase, ::testing::ValuesIn(caseNames()),
                          [](const auto& info) { return info.param; });
 
+// Types, array names and procedures of one conversion never reach the next.
+TEST(Conversion, EachCallStartsAfresh) {
+  const std::vector<std::string> first = {"Type Point", "x As Long", "End Type", "Dim a(3)",
+                                          "Sub S(b())", "Dim c(2)"};
+  const std::vector<std::string> second = {"Dim p As Point", "x = a(1) + b(1) + c(1)"};
+  const auto firstOutput = TPelmora::convert(first);
+  EXPECT_EQ(TPelmora::convert(first), firstOutput);
+  EXPECT_EQ(TPelmora::convert(second),
+            (std::vector<std::string>{"var p; // Point", "x = a(1) + b(1) + c(1);"}));
+}
+
 }  // namespace
