@@ -1,4 +1,5 @@
 // pelmora [OPTION]... [FILE]...: converts VBA modules to JavaScript.
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <optional>
