@@ -62,53 +62,96 @@ std::string convertToken(const std::string& type, std::string token, std::string
 
 }  // namespace
 
+// The first entry, from `fromEntry` on, whose pattern matches at the start of
+// the remaining text; only the entries that can begin with its first byte
+// are tried. The empty text is the "END" entry's.
+size_t TPelmoraLine::matchEntry(size_t fromEntry, size_t& length) {
+  const TPelmoraTables& tables = TPelmoraTables::get();
+  const std::string_view rest = remaining();
+  length = 0;
+  if (rest.empty()) return tables.lstTokenPatterns.size() - 1;
+  for (const uint8_t entry : tables.candidates(static_cast<unsigned char>(rest.front()))) {
+    if (entry < fromEntry) continue;
+    const TPelmoraREgExCls& pattern = *tables.lstAnchoredTokenPatterns[entry];
+    try {
+      if (!pattern.search(rest, m_oMatch)) continue;
+    } catch (const std::exception&) {
+      throw TPelmoraException("Parsing Error by the pattern: " + pattern.pattern(), -1,
+                              std::string(rest));
+    }
+    length = m_oMatch.length();
+    return entry;
+  }
+  throw TPelmoraException("Unknown Token, can't parse: " + std::string(rest));
+}
+
+// Finds the token at the current position: words of type "TOSS" are thrown
+// away (the scan goes on with the entries after theirs), the rest converted
+// by type. The result is kept for the look-aheads that follow.
+void TPelmoraLine::scanToken() {
+  const TPelmoraTables& tables = TPelmoraTables::get();
+  const size_t start = m_iConvertedPos;
+  m_oScan.pos = std::string::npos;
+  size_t fromEntry = 0;
+  while (true) {
+    size_t length = 0;
+    const size_t entry = matchEntry(fromEntry, length);
+    const TPelmoraREgExCls& pattern = *tables.lstTokenPatterns[entry];
+    const std::string_view rest = remaining();
+    if (traceEnabled())
+      traceLine("Line.getToken -> Token: " + std::string(rest.substr(0, length)) +
+                "; TokenType: " + pattern.value() + "; with Pattern:" + pattern.pattern() +
+                "; Converted: " + std::string(rest));
+    if (pattern.value() == "TOSS") {
+      consume(length);
+      skipBlanks();
+      fromEntry = entry + 1;
+      continue;
+    }
+    try {
+      m_oScan.token = convertToken(pattern.value(), std::string(rest.substr(0, length)), rest);
+    } catch (const std::exception&) {
+      throw TPelmoraException("Parsing Error by the pattern: " + pattern.pattern(), -1,
+                              std::string(rest));
+    }
+    m_oScan.type = &pattern.value();
+    m_oScan.tokenPos = m_iConvertedPos;
+    m_oScan.length = m_oScan.token.size();
+    m_oScan.hasResult = false;
+    m_oScan.pos = start;
+    return;
+  }
+}
+
+void TPelmoraLine::skipBlanks() {
+  m_iConvertedPos += remaining().size() - trimLeftView(remaining()).size();
+}
+
 std::string TPelmoraLine::getToken(bool iAdvance) {
   traceLine("Enter: TLine.getToken");
   if (isEndMarker()) {
     traceLine("Exit: TLine.getToken; -> Result: (EOF)");
     return "(EOF)";
   }
-  m_iConvertedPos += remaining().size() - trimLeftView(remaining()).size();
-  const auto& patterns = TPelmoraTables::get().lstTokenPatterns;
-  for (size_t i = 0; i < patterns.size(); ++i) {
-    const TPelmoraREgExCls& entry = *patterns[i];
-    try {
-      const std::string_view rest = remaining();
-      bool found;
-      if (entry.value() == "END") {
-        found = rest.empty();
-        if (found) m_sToken.clear();
-      } else {
-        found = entry.search(rest, m_oMatch) && m_oMatch.start() == 0;
-        if (found) m_sToken.assign(rest.substr(0, m_oMatch.length()));
-      }
-      if (!found) continue;
-      m_sTokenType = entry.value();
-      if (traceEnabled())
-        traceLine("Line.getToken -> Token: " + m_sToken + "; TokenType: " + m_sTokenType +
-                  "; with Pattern:" + entry.pattern() + "; Converted: " + std::string(rest));
-      if (m_sTokenType == "TOSS") {
-        consume(m_sToken.size());
-        m_iConvertedPos += remaining().size() - trimLeftView(remaining()).size();
-        continue;
-      }
-      m_sToken = convertToken(m_sTokenType, std::move(m_sToken), rest);
-      if (iAdvance) {
-        consume(m_sToken.size());
-        if (traceEnabled()) traceLine(" - Advance Converted: " + std::string(remaining()));
-      }
-    } catch (const std::exception&) {
-      throw TPelmoraException("Parsing Error by the pattern: " + entry.pattern(), -1,
-                              std::string(remaining()));
-    }
-    if (m_sTokenType == "NUM" && !m_sToken.empty() &&
-        (m_sToken.back() == '&' || m_sToken.back() == '#'))
-      m_sToken.pop_back();
-    std::string result = toUpperCase(m_sToken);
-    if (traceEnabled()) traceLine("Exit: TLine.getToken; -> Result: " + result);
-    return result;
+  skipBlanks();
+  if (m_oScan.pos != m_iConvertedPos || traceEnabled()) scanToken();
+  m_iConvertedPos = m_oScan.tokenPos;
+  m_sTokenType = *m_oScan.type;
+  m_sToken = m_oScan.token;
+  if (iAdvance) {
+    // Every conversion keeps the length of the text it replaces.
+    consume(m_oScan.length);
+    if (traceEnabled()) traceLine(" - Advance Converted: " + std::string(remaining()));
   }
-  throw TPelmoraException("Unknown Token, can't parse: " + std::string(remaining()));
+  if (m_sTokenType == "NUM" && !m_sToken.empty() &&
+      (m_sToken.back() == '&' || m_sToken.back() == '#'))
+    m_sToken.pop_back();
+  if (!m_oScan.hasResult || traceEnabled()) {
+    m_oScan.result = toUpperCase(m_sToken);
+    m_oScan.hasResult = true;
+  }
+  if (traceEnabled()) traceLine("Exit: TLine.getToken; -> Result: " + m_oScan.result);
+  return m_oScan.result;
 }
 
 std::string TPelmoraLine::peek() {

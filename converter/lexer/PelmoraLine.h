@@ -61,6 +61,9 @@ class TPelmoraLine {
   // Tokenizer helpers.
   std::string_view remaining() const;
   void consume(size_t length);
+  void skipBlanks();
+  size_t matchEntry(size_t fromEntry, size_t& length);
+  void scanToken();
   bool isEndMarker() const { return m_bEndMarker; }
 
   // Expression grammar, loosest binding first.
@@ -90,4 +93,17 @@ class TPelmoraLine {
   bool m_bEndMarker = false;
   TPelmoraGlb* m_oGlobalState = nullptr;
   TPelmoraMatch m_oMatch;
+
+  // The last scan, reused while the cursor stays where it began: a token is
+  // looked at many times before it is taken.
+  struct TScan {
+    size_t pos = std::string::npos;  // where the scan began
+    size_t tokenPos = 0;             // where the token begins, past thrown-away words
+    size_t length = 0;               // source bytes the token takes
+    const std::string* type = nullptr;
+    std::string token;               // converted text
+    std::string result;              // canonical spelling, once computed
+    bool hasResult = false;
+  };
+  TScan m_oScan;
 };

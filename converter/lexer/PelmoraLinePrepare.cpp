@@ -112,6 +112,7 @@ TPelmoraLine& TPelmoraLine::parseLine(std::string_view iLine) {
   m_sTokenType.clear();
   m_sConverted.clear();
   m_iConvertedPos = 0;
+  m_oScan.pos = std::string::npos;
 
   std::string_view rest = iLine;
   while (!rest.empty()) {

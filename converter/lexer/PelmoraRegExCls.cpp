@@ -1,5 +1,6 @@
 #include "lexer/PelmoraRegExCls.h"
 
+#include <cctype>
 #include <stdexcept>
 
 namespace {
@@ -36,14 +37,14 @@ std::string_view TPelmoraMatch::group(std::string_view subject, int g) const {
   return subject.substr(start(g), length(g));
 }
 
-TPelmoraREgExCls::TPelmoraREgExCls(std::string iPattern, std::string iValue)
+TPelmoraREgExCls::TPelmoraREgExCls(std::string iPattern, std::string iValue, bool anchored)
     : m_sPattern(std::move(iPattern)), m_sValue(std::move(iValue)), m_oRexEx(nullptr) {
   pcre2_compile_context* ctx = pcre2_compile_context_create(nullptr);
   pcre2_set_newline(ctx, PCRE2_NEWLINE_ANY);
   int err = 0;
   PCRE2_SIZE errOffset = 0;
   m_oRexEx = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(m_sPattern.data()), m_sPattern.size(),
-                           PCRE2_UTF, &err, &errOffset, ctx);
+                           PCRE2_UTF | (anchored ? PCRE2_ANCHORED : 0), &err, &errOffset, ctx);
   pcre2_compile_context_free(ctx);
   if (m_oRexEx == nullptr)
     throw std::runtime_error("Cannot compile pattern " + m_sPattern + ": " + errorText(err));
@@ -96,4 +97,32 @@ std::string TPelmoraREgExCls::replaceAll(std::string_view subject,
   }
   if (pos < subject.size()) out.append(subject.substr(pos));
   return out;
+}
+
+std::bitset<256> TPelmoraREgExCls::possibleFirstBytes() const {
+  std::bitset<256> bytes;
+  uint32_t type = 0;
+  pcre2_pattern_info(m_oRexEx, PCRE2_INFO_FIRSTCODETYPE, &type);
+  if (type == 1) {
+    uint32_t unit = 0;
+    pcre2_pattern_info(m_oRexEx, PCRE2_INFO_FIRSTCODEUNIT, &unit);
+    bytes.set(unit & 0xFF);
+    // The engine does not say whether a fixed first unit is caseless: allow
+    // the other ASCII case, and the UTF-8 lead bytes of the two non-ASCII
+    // letters that fold to ASCII ones (KELVIN SIGN and LONG S).
+    const char c = static_cast<char>(unit);
+    if (std::isalpha(static_cast<unsigned char>(c))) {
+      bytes.set(static_cast<unsigned char>(std::tolower(c)));
+      bytes.set(static_cast<unsigned char>(std::toupper(c)));
+      bytes.set(0xE2);
+      bytes.set(0xC5);
+    }
+    return bytes;
+  }
+  const uint8_t* bitmap = nullptr;
+  pcre2_pattern_info(m_oRexEx, PCRE2_INFO_FIRSTBITMAP, &bitmap);
+  if (type != 0 || bitmap == nullptr) return bytes.set();
+  for (int b = 0; b < 256; ++b)
+    if (bitmap[b / 8] & (1u << (b % 8))) bytes.set(b);
+  return bytes;
 }

@@ -10,6 +10,7 @@
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
 
+#include <bitset>
 #include <string>
 #include <string_view>
 
@@ -36,7 +37,9 @@ class TPelmoraMatch {
 
 class TPelmoraREgExCls {
  public:
-  TPelmoraREgExCls(std::string iPattern, std::string iValue);
+  // With `anchored`, the pattern matches only at the start of the subject
+  // (same result as search followed by a check that the match starts there).
+  TPelmoraREgExCls(std::string iPattern, std::string iValue, bool anchored = false);
   ~TPelmoraREgExCls();
   TPelmoraREgExCls(const TPelmoraREgExCls&) = delete;
   TPelmoraREgExCls& operator=(const TPelmoraREgExCls&) = delete;
@@ -53,6 +56,9 @@ class TPelmoraREgExCls {
   bool search(std::string_view subject) const;
   // Replaces every non-overlapping match by the literal replacement.
   std::string replaceAll(std::string_view subject, std::string_view replacement) const;
+  // The bytes a match can begin with, as the engine's own start analysis
+  // knows them: a byte outside the set never begins a match.
+  std::bitset<256> possibleFirstBytes() const;
 
  private:
   bool run(std::string_view subject, size_t offset, uint32_t options, TPelmoraMatch& m) const;

@@ -47,8 +47,15 @@ constexpr const char* kKeywords[] = {
 }  // namespace
 
 TPelmoraTables::TPelmoraTables() {
-  for (const TokenPattern& p : kTokenPatterns)
+  for (const TokenPattern& p : kTokenPatterns) {
     lstTokenPatterns.push_back(std::make_unique<TPelmoraREgExCls>(p.pattern, p.type));
+    lstAnchoredTokenPatterns.push_back(std::make_unique<TPelmoraREgExCls>(p.pattern, p.type, true));
+  }
+  for (size_t entry = 0; entry + 1 < lstTokenPatterns.size(); ++entry) {
+    const std::bitset<256> first = lstTokenPatterns[entry]->possibleFirstBytes();
+    for (int b = 0; b < 256; ++b)
+      if (first.test(b)) m_candidates[b].push_back(static_cast<uint8_t>(entry));
+  }
   lstKeywords.reserve(std::size(kKeywords));
   for (const char* word : kKeywords) lstKeywords.emplace_back(asciiLower(word), word);
   for (const TPelmoraPairCls& pair : lstKeywords)

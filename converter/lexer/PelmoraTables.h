@@ -2,6 +2,8 @@
 // first use (thread-safely) and shared by every line object.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,9 +26,18 @@ struct TPelmoraTables {
   // no key of the keyword table.
   const std::string* keyword(std::string_view lowered) const;
 
+  // For the scan: the token patterns compiled to match only at the start of
+  // the text, and per first byte the entries (in table order) that can match
+  // there. The last entry, "END", is never a candidate: it takes the empty text.
+  std::vector<std::unique_ptr<TPelmoraREgExCls>> lstAnchoredTokenPatterns;
+  const std::vector<uint8_t>& candidates(unsigned char firstByte) const {
+    return m_candidates[firstByte];
+  }
+
   static const TPelmoraTables& get();
 
  private:
   TPelmoraTables();
   std::unordered_map<std::string, const std::string*> m_keywordIndex;
+  std::array<std::vector<uint8_t>, 256> m_candidates;
 };
