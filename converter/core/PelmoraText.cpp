@@ -1,5 +1,8 @@
 #include "core/PelmoraText.h"
 
+#include <cstdint>
+#include <cstring>
+
 std::string_view trimLeftView(std::string_view s) {
   size_t b = 0;
   while (b < s.size() && isBlank(s[b])) ++b;
@@ -33,6 +36,14 @@ bool isValidUtf8(std::string_view s) {
   size_t i = 0;
   const size_t n = s.size();
   while (i < n) {
+    // ASCII runs, the common case, eight bytes at a time.
+    while (i + 8 <= n) {
+      uint64_t chunk;
+      std::memcpy(&chunk, s.data() + i, 8);
+      if (chunk & 0x8080808080808080ull) break;
+      i += 8;
+    }
+    if (i == n) break;
     const unsigned char c = static_cast<unsigned char>(s[i]);
     if (c < 0x80) {
       ++i;

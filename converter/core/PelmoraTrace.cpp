@@ -4,16 +4,12 @@
 #include <cstdlib>
 #include <cstring>
 
-bool traceEnabled() {
-  static const bool enabled = [] {
-    const char* v = std::getenv("PELMORA_TRACE");
-    return v != nullptr && std::strcmp(v, "1") == 0;
-  }();
-  return enabled;
+bool readTraceSwitch() {
+  const char* v = std::getenv("PELMORA_TRACE");
+  return v != nullptr && std::strcmp(v, "1") == 0;
 }
 
-void traceLine(const std::string& text) {
-  if (!traceEnabled()) return;
+void writeTraceLine(std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), stdout);
   std::fputc('\n', stdout);
 }

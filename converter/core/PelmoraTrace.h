@@ -4,9 +4,19 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
-bool traceEnabled();
-void traceLine(const std::string& text);
+bool readTraceSwitch();
+void writeTraceLine(std::string_view text);
+
+inline bool traceEnabled() {
+  static const bool enabled = readTraceSwitch();
+  return enabled;
+}
+
+inline void traceLine(std::string_view text) {
+  if (traceEnabled()) writeTraceLine(text);
+}
 
 // Writes "Enter: TLine.<name>" on construction; exit() writes the matching
 // "Exit: ...; -> Result: " line and hands the result back.

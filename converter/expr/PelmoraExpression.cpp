@@ -101,7 +101,7 @@ std::string TPelmoraLine::getArithmeticOp() {
 std::string TPelmoraLine::getFactor() {
   TTraceScope trace("getFactor");
   const std::string p = peek();
-  const std::string type = m_sTokenType;
+  const std::string type = *m_sTokenType;
   std::string text;
   if (type == "ID") {
     text = getName();

@@ -14,7 +14,7 @@ std::string TPelmoraLine::getName() {
     result += getName();
     return trace.exit(result);
   }
-  if (m_sTokenType != "ID") return trace.exit(result);
+  if (*m_sTokenType != "ID") return trace.exit(result);
   const std::string identifier = getToken(true);
   result = identifier;
   if (peek() == "(") {
@@ -84,11 +84,11 @@ std::string TPelmoraLine::getBalancedParentheses(bool markTo) {
       result += withName();
       result += getToken(true);
       result += getName();
-    } else if (m_sTokenType == "ID") {
+    } else if (*m_sTokenType == "ID") {
       result += getName();
     } else {
       const std::string token = getToken(true);
-      if (markTo && token == "To" && m_sTokenType == "KEY")
+      if (markTo && token == "To" && *m_sTokenType == "KEY")
         result += kMarkedTo;
       else
         result += TPelmoraUtil::fixOperators(token);

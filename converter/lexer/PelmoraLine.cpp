@@ -10,6 +10,12 @@
 #include "expr/PelmoraUtil.h"
 #include "lexer/PelmoraTables.h"
 
+namespace {
+const std::string kEndMarker = "(EOF)";
+}  // namespace
+
+const std::string TPelmoraLine::kNoTokenType;
+
 TPelmoraLine::TPelmoraLine() = default;
 
 TPelmoraLine::TPelmoraLine(TPelmoraGlb* iGlobalState) : m_oGlobalState(iGlobalState) {}
@@ -28,7 +34,7 @@ std::string TPelmoraLine::getOriginal() const { return trim(m_sOriginal); }
 
 std::string TPelmoraLine::toUpperCase(std::string_view text) {
   traceLine("Enter: TLine.toUpperCase");
-  const std::string* canonical = TPelmoraTables::get().keyword(asciiLower(text));
+  const std::string* canonical = TPelmoraTables::get().keyword(text);
   std::string result = canonical ? *canonical : std::string(text);
   if (traceEnabled()) traceLine("Exit: TLine.toUpperCase; -> Result: " + result);
   return result;
@@ -124,28 +130,35 @@ void TPelmoraLine::scanToken() {
 }
 
 void TPelmoraLine::skipBlanks() {
-  m_iConvertedPos += remaining().size() - trimLeftView(remaining()).size();
+  while (m_iConvertedPos < m_sConverted.size() && isBlank(m_sConverted[m_iConvertedPos]))
+    ++m_iConvertedPos;
 }
 
-std::string TPelmoraLine::getToken(bool iAdvance) {
+const std::string& TPelmoraLine::getToken(bool iAdvance) {
   traceLine("Enter: TLine.getToken");
   if (isEndMarker()) {
     traceLine("Exit: TLine.getToken; -> Result: (EOF)");
-    return "(EOF)";
+    return kEndMarker;
   }
   skipBlanks();
-  if (m_oScan.pos != m_iConvertedPos || traceEnabled()) scanToken();
+  if (m_oScan.pos != m_iConvertedPos || traceEnabled()) {
+    scanToken();
+    m_bTokenFromScan = false;
+  }
   m_iConvertedPos = m_oScan.tokenPos;
-  m_sTokenType = *m_oScan.type;
-  m_sToken = m_oScan.token;
+  m_sTokenType = m_oScan.type;
   if (iAdvance) {
     // Every conversion keeps the length of the text it replaces.
     consume(m_oScan.length);
     if (traceEnabled()) traceLine(" - Advance Converted: " + std::string(remaining()));
   }
-  if (m_sTokenType == "NUM" && !m_sToken.empty() &&
-      (m_sToken.back() == '&' || m_sToken.back() == '#'))
-    m_sToken.pop_back();
+  if (!m_bTokenFromScan) {
+    m_sToken = m_oScan.token;
+    if (*m_sTokenType == "NUM" && !m_sToken.empty() &&
+        (m_sToken.back() == '&' || m_sToken.back() == '#'))
+      m_sToken.pop_back();
+    m_bTokenFromScan = true;
+  }
   if (!m_oScan.hasResult || traceEnabled()) {
     m_oScan.result = toUpperCase(m_sToken);
     m_oScan.hasResult = true;
@@ -154,8 +167,8 @@ std::string TPelmoraLine::getToken(bool iAdvance) {
   return m_oScan.result;
 }
 
-std::string TPelmoraLine::peek() {
-  if (isEndMarker()) return "(EOF)";
+const std::string& TPelmoraLine::peek() {
+  if (isEndMarker()) return kEndMarker;
   if (++m_iPeekCount > kPeekLimit)
     throw std::runtime_error("Looping because of illegal input: " + m_sOriginal);
   return getToken(false);

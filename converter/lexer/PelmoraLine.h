@@ -28,10 +28,11 @@ class TPelmoraLine {
   const std::string& getComment() const { return m_sComment; }
   std::string getOriginal() const;
 
-  // Tokens. peek counts against the look-ahead limit of the line.
-  std::string peek();
-  const std::string& peekTokenType() const { return m_sTokenType; }
-  std::string getToken(bool iAdvance);
+  // Tokens. peek counts against the look-ahead limit of the line. The token
+  // texts returned stay valid until the next token operation.
+  const std::string& peek();
+  const std::string& peekTokenType() const { return *m_sTokenType; }
+  const std::string& getToken(bool iAdvance);
   const std::string& getCurrentToken() const { return m_sToken; }
   bool hasToken() const { return !m_sToken.empty(); }
   void eat(std::string_view iExpected);
@@ -87,7 +88,8 @@ class TPelmoraLine {
   std::string m_sOriginal;
   std::string m_sToken;
   std::string m_sComment;
-  std::string m_sTokenType;
+  static const std::string kNoTokenType;
+  const std::string* m_sTokenType = &kNoTokenType;  // a type name of the token table
   std::string m_sConverted;   // the prepared text; tokens are taken from
   size_t m_iConvertedPos = 0; // this offset on
   bool m_bEndMarker = false;
@@ -106,4 +108,5 @@ class TPelmoraLine {
     bool hasResult = false;
   };
   TScan m_oScan;
+  bool m_bTokenFromScan = false;  // m_sToken already holds the scan's token
 };

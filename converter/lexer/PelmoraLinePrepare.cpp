@@ -109,7 +109,7 @@ TPelmoraLine& TPelmoraLine::parseLine(std::string_view iLine) {
   m_bEndMarker = trimView(iLine) == "(EOF)";
   m_iPeekCount = 0;
   m_sComment.clear();
-  m_sTokenType.clear();
+  m_sTokenType = &kNoTokenType;
   m_sConverted.clear();
   m_iConvertedPos = 0;
   m_oScan.pos = std::string::npos;
@@ -127,8 +127,9 @@ TPelmoraLine& TPelmoraLine::parseLine(std::string_view iLine) {
       rest = getBracketed(rest);
     } else {
       // Copy the run up to the next character that needs attention.
-      const size_t n = rest.find_first_of("'\"[");
-      const size_t take = n == std::string_view::npos ? rest.size() : n;
+      size_t take = 1;
+      while (take < rest.size() && rest[take] != '\'' && rest[take] != '"' && rest[take] != '[')
+        ++take;
       m_sConverted.append(rest.substr(0, take));
       rest.remove_prefix(take);
     }

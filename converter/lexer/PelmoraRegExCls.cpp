@@ -49,7 +49,7 @@ TPelmoraREgExCls::TPelmoraREgExCls(std::string iPattern, std::string iValue, boo
   if (m_oRexEx == nullptr)
     throw std::runtime_error("Cannot compile pattern " + m_sPattern + ": " + errorText(err));
   // JIT only speeds matching up; where it is unavailable the interpreter runs.
-  pcre2_jit_compile(m_oRexEx, PCRE2_JIT_COMPLETE);
+  m_bJit = pcre2_jit_compile(m_oRexEx, PCRE2_JIT_COMPLETE) == 0;
 }
 
 TPelmoraREgExCls::~TPelmoraREgExCls() { pcre2_code_free(m_oRexEx); }
@@ -57,6 +57,10 @@ TPelmoraREgExCls::~TPelmoraREgExCls() { pcre2_code_free(m_oRexEx); }
 bool TPelmoraREgExCls::run(std::string_view subject, size_t offset, uint32_t options,
                            TPelmoraMatch& m) const {
   const auto match = [&](uint32_t extra) {
+    // The JIT entry point skips the checks that pcre2_match repeats per call.
+    if (m_bJit && options == 0 && extra == 0)
+      return pcre2_jit_match(m_oRexEx, reinterpret_cast<PCRE2_SPTR>(subject.data()),
+                             subject.size(), offset, PCRE2_NOTEMPTY, m.data(), nullptr);
     return pcre2_match(m_oRexEx, reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(),
                        offset, options | extra | PCRE2_NOTEMPTY | PCRE2_NO_UTF_CHECK, m.data(),
                        nullptr);

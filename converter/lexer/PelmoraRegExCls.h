@@ -66,6 +66,7 @@ class TPelmoraREgExCls {
   std::string m_sPattern;
   std::string m_sValue;
   pcre2_code* m_oRexEx;
+  bool m_bJit = false;
 };
 
 class TPelmoraPairCls {

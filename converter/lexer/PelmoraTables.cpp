@@ -1,5 +1,7 @@
 #include "lexer/PelmoraTables.h"
 
+#include <algorithm>
+
 #include "core/PelmoraText.h"
 
 namespace {
@@ -58,16 +60,19 @@ TPelmoraTables::TPelmoraTables() {
   }
   lstKeywords.reserve(std::size(kKeywords));
   for (const char* word : kKeywords) lstKeywords.emplace_back(asciiLower(word), word);
-  for (const TPelmoraPairCls& pair : lstKeywords)
+  for (const TPelmoraPairCls& pair : lstKeywords) {
     m_keywordIndex.emplace(pair.m_sKey, &pair.m_sValue);
+    m_longestKeyword = std::max(m_longestKeyword, pair.m_sKey.size());
+  }
   lstLogicOperators = {"And", "Or", "Xor"};
   lstCompareOperators = {"<", ">", "=", "<=", ">=", "<>", "Is", "IsNot", "Like"};
   lstArithmeticOperators = {"+", "-", "*", "/", "\\", "Mod", "&", ">>", "<<"};
   oOperatorPattern = std::make_unique<TPelmoraREgExCls>(R"(.*[-+*/%^<>=!&|].*)", "");
 }
 
-const std::string* TPelmoraTables::keyword(std::string_view lowered) const {
-  auto it = m_keywordIndex.find(std::string(lowered));
+const std::string* TPelmoraTables::keyword(std::string_view word) const {
+  if (word.size() > m_longestKeyword) return nullptr;
+  auto it = m_keywordIndex.find(asciiLower(word));
   return it == m_keywordIndex.end() ? nullptr : it->second;
 }
 

@@ -22,9 +22,9 @@ struct TPelmoraTables {
   std::vector<std::string> lstArithmeticOperators;
   std::unique_ptr<TPelmoraREgExCls> oOperatorPattern;
 
-  // The canonical spelling of a keyword, or nullptr when the lowered text is
-  // no key of the keyword table.
-  const std::string* keyword(std::string_view lowered) const;
+  // The canonical spelling of a word whose ASCII letters, lowered, make a
+  // key of the keyword table; nullptr for any other word.
+  const std::string* keyword(std::string_view word) const;
 
   // For the scan: the token patterns compiled to match only at the start of
   // the text, and per first byte the entries (in table order) that can match
@@ -40,4 +40,5 @@ struct TPelmoraTables {
   TPelmoraTables();
   std::unordered_map<std::string, const std::string*> m_keywordIndex;
   std::array<std::vector<uint8_t>, 256> m_candidates;
+  size_t m_longestKeyword = 0;
 };
