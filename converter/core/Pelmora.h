@@ -2,7 +2,9 @@
 //
 //   std::vector<std::string> js = TPelmora::convert(vbaLines);
 //
-// Lines are UTF-8 text without line ends. A conversion that fails throws
+// Lines must be UTF-8 text without line ends; any other input is refused
+// with TPelmoraException "Input is not valid UTF-8 (source line N)". Decoding
+// other encodings is the caller's job. A conversion that fails throws
 // TPelmoraException (message, prepared line number and text) or, when the
 // look-ahead limit of a line is exceeded, std::runtime_error with the message
 // "Looping because of illegal input: " and the line. Each call is an
