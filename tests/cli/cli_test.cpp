@@ -249,6 +249,16 @@ const CliCase kCliCases[] = {
      .args = {"loop.bas"},
      .exitStatus = 1,
      .err = "pelmora: loop.bas: Looping because of illegal input: " + sumOf80Names() + "\n"},
+    {.name = "ContinuationAtEnd",
+     .files = {{"c.bas", "x = 1 + _\n"}},
+     .args = {"c.bas"},
+     .exitStatus = 1,
+     .err = "pelmora: c.bas: Line continuation at end of source at line 0 (x = 1 + _)\n"},
+    {.name = "UnknownToken",
+     .files = {{"u.bas", "x = 1 \xe2\x80\xa8 + 2\n"}},
+     .args = {"u.bas"},
+     .exitStatus = 1,
+     .err = "pelmora: u.bas: Unknown Token, can't parse: \xe2\x80\xa8 + 2\n"},
 
     // -o.
     {.name = "OutputFile",

@@ -149,6 +149,9 @@ void TWindowTest::errors_data() {
   QTest::newRow("nesting") << repeatLines("If x Then", 300) << "Nesting too deep.";
   QTest::newRow("look-ahead") << longSum()
                               << "Looping because of illegal input: " + longSum() + ".";
+  QTest::newRow("continuation") << "x = 1 + _" << "Line continuation at end of source.";
+  QTest::newRow("unknown token") << QString::fromUtf8("x = 1 \u2028 + 2")
+                                 << QString::fromUtf8("Unknown Token, can't parse: \u2028 + 2.");
 }
 
 void TWindowTest::errors() {
