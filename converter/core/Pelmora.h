@@ -94,6 +94,7 @@ class TPelmora {
   // Loops.
   void translateFor();
   void translateForEach();
+  void translateForBody();
   void translateDo();
   void translateWhile();
 

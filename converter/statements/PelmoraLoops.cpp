@@ -41,12 +41,7 @@ void TPelmora::translateFor() {
 
   writeLine("for (var ", variable, " = ", start, "; ", variable, " ", comparison, " ", limit, "; ",
             increment, ") {");
-  m_oConv->indent();
-  m_oConv->advance();
-  while (ln.peek() != "Next" && ln.peek() != "(EOF)") translate();
-  m_oConv->undent();
-  writeLine("}");
-  m_oConv->advance();
+  translateForBody();
 }
 
 void TPelmora::translateForEach() {
@@ -60,6 +55,13 @@ void TPelmora::translateForEach() {
   ln.eat("In");
   const std::string collection = ln.getExpression();
   writeLine("for (var ", variable, " in ", collection, ") {");
+  translateForBody();
+}
+
+// The body up to "Next" (whatever follows it on its line) or the end of the
+// source, which closes a For quietly.
+void TPelmora::translateForBody() {
+  TPelmoraLine& ln = line();
   m_oConv->indent();
   m_oConv->advance();
   while (ln.peek() != "Next" && ln.peek() != "(EOF)") translate();
