@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/PelmoraText.h"
+#include "core/PelmoraTrace.h"
 #include "lexer/PelmoraLine.h"
 #include "lexer/PelmoraRegExCls.h"
 
@@ -84,7 +85,8 @@ bool mayHoldThen(std::string_view line) {
 }  // namespace
 
 bool TPelmoraUtil::isOneLineIf(std::string_view iLine) {
-  if (!mayHoldThen(iLine)) return false;
+  // With the trace on, every line is parsed as before, so the trace is whole.
+  if (!traceEnabled() && !mayHoldThen(iLine)) return false;
   const UtilTables& t = UtilTables::get();
   if (t.reThenElse.search(iLine)) return true;
   TPelmoraLine line;
