@@ -71,7 +71,6 @@ class TPelmora {
 
   // Assignments and calls.
   void translateAssignment();
-  void translateAssignmentStatement(bool reread);
   void translateCall();
 
   // Declarations.
@@ -106,4 +105,5 @@ class TPelmora {
   std::unique_ptr<TPelmoraConv> m_oConv;
   std::vector<std::string> m_lstOutput;
   int m_iOpenBlocks = 0;
+  int32_t m_iRereadLine = -1;  // the prepared line last re-read for a comma after a name
 };

@@ -4,11 +4,7 @@
 #include "core/PelmoraPatterns.h"
 #include "core/PelmoraText.h"
 
-void TPelmora::translateAssignment() { translateAssignmentStatement(false); }
-
-// `reread` is set once the line has been re-read for a comma after the name;
-// a line is re-read at most once.
-void TPelmora::translateAssignmentStatement(bool reread) {
+void TPelmora::translateAssignment() {
   TPelmoraLine& ln = line();
   std::string name = ln.getName();
 
@@ -18,12 +14,15 @@ void TPelmora::translateAssignmentStatement(bool reread) {
     return;
   }
 
-  if (!reread && ln.peek() == ",") {
+  const int32_t lineNumber = m_oConv->getCurrentLineNumber();
+  if (m_iRereadLine != lineNumber && ln.peek() == ",") {
     // "MsgBox (a), b": the name took "(a)" as its argument list; re-read the
-    // line as "MsgBox ((a), b)".
+    // line as "MsgBox ((a), b)". A line is re-read at most once, also when
+    // the re-read line brings the statement round again after a ":".
     const std::string original = ln.getOriginal();
     const size_t blank = original.find(' ');
     if (blank != std::string::npos) {
+      m_iRereadLine = lineNumber;
       ln.parseLine(original);
       const std::string prepared = m_oConv->getCurrentLineAsString();
       std::string rewritten = prepared.substr(0, std::min(blank + 1, prepared.size()));
@@ -32,7 +31,7 @@ void TPelmora::translateAssignmentStatement(bool reread) {
       rewritten += ")";
       if (ln.hasComment()) rewritten += "' " + ln.getComment();
       ln.parseLine(rewritten);
-      translateAssignmentStatement(true);
+      translateAssignment();
       return;
     }
   }

@@ -1,0 +1,4 @@
+Foo(x);
+Foo(x);
+Bar ,a(b);
+Baz();

@@ -1,0 +1,2 @@
+Foo	x:Bar,a b
+Baz
