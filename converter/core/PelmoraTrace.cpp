@@ -13,3 +13,9 @@ void writeTraceLine(std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), stdout);
   std::fputc('\n', stdout);
 }
+
+void TTraceScope::enter() const { writeTraceLine(std::string("Enter: TLine.") + m_name); }
+
+void TTraceScope::leave(const std::string& result) const {
+  writeTraceLine(std::string("Exit: TLine.") + m_name + "; -> Result: " + result);
+}

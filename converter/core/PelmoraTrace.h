@@ -23,13 +23,16 @@ inline void traceLine(std::string_view text) {
 class TTraceScope {
  public:
   explicit TTraceScope(const char* name) : m_name(name) {
-    if (traceEnabled()) traceLine(std::string("Enter: TLine.") + name);
+    if (traceEnabled()) enter();
   }
   const std::string& exit(const std::string& result) const {
-    if (traceEnabled()) traceLine(std::string("Exit: TLine.") + m_name + "; -> Result: " + result);
+    if (traceEnabled()) leave(result);
     return result;
   }
 
  private:
+  void enter() const;
+  void leave(const std::string& result) const;
+
   const char* m_name;
 };

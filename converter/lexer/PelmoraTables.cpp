@@ -1,6 +1,7 @@
 #include "lexer/PelmoraTables.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "core/PelmoraText.h"
 
@@ -71,12 +72,10 @@ TPelmoraTables::TPelmoraTables() {
 }
 
 const std::string* TPelmoraTables::keyword(std::string_view word) const {
-  if (word.size() > m_longestKeyword) return nullptr;
+  // Every keyword begins with a letter and none is long.
+  if (word.empty() || word.size() > m_longestKeyword || !std::isalpha(static_cast<unsigned char>(word[0])))
+    return nullptr;
   auto it = m_keywordIndex.find(asciiLower(word));
   return it == m_keywordIndex.end() ? nullptr : it->second;
 }
 
-const TPelmoraTables& TPelmoraTables::get() {
-  static const TPelmoraTables tables;
-  return tables;
-}

@@ -34,7 +34,10 @@ struct TPelmoraTables {
     return m_candidates[firstByte];
   }
 
-  static const TPelmoraTables& get();
+  static const TPelmoraTables& get() {
+    static const TPelmoraTables tables;
+    return tables;
+  }
 
  private:
   TPelmoraTables();
