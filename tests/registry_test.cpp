@@ -57,7 +57,8 @@ TEST(PelmoraConv, CursorStartsBeforeTheFirstLine) {
 
 TEST(PelmoraConv, AdvanceParsesEachPreparedLine) {
   TPelmoraConv conv;
-  conv.cleanup({"x = 1 ' one", "", "Foo"});
+  const std::vector<std::string> source = {"x = 1 ' one", "", "Foo"};
+  conv.cleanup(source);
   ASSERT_EQ(conv.getLines(), (std::vector<std::string>{"x = 1 ' one", "Foo", "(EOF)"}));
   conv.advance();
   EXPECT_EQ(conv.getCurrentLineNumber(), 0);
@@ -72,7 +73,8 @@ TEST(PelmoraConv, AdvanceParsesEachPreparedLine) {
 
 TEST(PelmoraConv, AdvancePastTheEndKeepsTheEndMarker) {
   TPelmoraConv conv;
-  conv.cleanup({"x = 1"});
+  const std::vector<std::string> source = {"x = 1"};
+  conv.cleanup(source);
   conv.advance();
   conv.advance();
   EXPECT_EQ(conv.getCurrentLineNumber(), 1);
@@ -140,7 +142,8 @@ TEST(PelmoraConv, WithNamesReachTheCurrentLine) {
   conv.addWithName("ws");
   conv.addWithName("cell");
   EXPECT_EQ(conv.getWithName(), "cell");
-  conv.cleanup({".Value = 1"});
+  const std::vector<std::string> source = {".Value = 1"};
+  conv.cleanup(source);
   conv.advance();
   EXPECT_EQ(conv.getCurrentLine().getName(), "cell.Value");
   conv.popWithName();
@@ -153,7 +156,8 @@ TEST(PelmoraConv, WithNamesReachTheCurrentLine) {
 TEST(PelmoraConv, ArrayNamesReachTheCurrentLine) {
   TPelmoraConv conv;
   conv.addGlobalName("m");
-  conv.cleanup({"m(1, 2) = f(3)"});
+  const std::vector<std::string> source = {"m(1, 2) = f(3)"};
+  conv.cleanup(source);
   conv.advance();
   EXPECT_EQ(conv.getCurrentLine().getName(), "m[1][2]");
 }

@@ -29,9 +29,8 @@ std::vector<std::string> TPelmora::conversionPelmora(const std::vector<std::stri
   if (depth == 0) return std::move(m_lstOutput);
   // The cursor may have run past the prepared lines; the last one is the end
   // marker then.
-  const auto& lines = m_oConv->getLines();
   const int32_t at = std::min<int32_t>(m_oConv->getCurrentLineNumber(),
-                                       static_cast<int32_t>(lines.size()) - 1);
+                                       static_cast<int32_t>(m_oConv->getLineCount()) - 1);
   throw TPelmoraException("Statement nesting error: depth = " + std::to_string(depth), at,
                           m_oConv->getLine(at));
 }

@@ -36,8 +36,16 @@ void TPelmoraConv::advance() {
     m_oCurrentLine->parseLine(m_lstLines[m_iCurrentLineNumber]);
 }
 
-const std::string& TPelmoraConv::getLine(int32_t iLineNumber) const {
-  return m_lstLines.at(static_cast<size_t>(iLineNumber));
+std::string TPelmoraConv::getLine(int32_t iLineNumber) const {
+  return std::string(m_lstLines.at(static_cast<size_t>(iLineNumber)));
+}
+
+std::vector<std::string> TPelmoraConv::getLines() const {
+  return std::vector<std::string>(m_lstLines.begin(), m_lstLines.end());
+}
+
+std::string_view TPelmoraConv::own(std::string line) {
+  return m_lstMadeLines.emplace_back(std::move(line));
 }
 
 void TPelmoraConv::leaveSub() {
@@ -54,13 +62,14 @@ bool TPelmoraConv::isTypeName(const std::string& sName) const {
 // Source preparation: blank lines dropped, continued lines joined, one-line
 // If statements split into blocks, and the end marker appended.
 void TPelmoraConv::cleanup(const std::vector<std::string>& lstVBA) {
+  m_lstLines.reserve(lstVBA.size() + 1);
   for (const std::string& line : lstVBA) {
-    std::string_view trimmed = trimView(line);
-    if (!trimmed.empty()) m_lstLines.emplace_back(trimmed);
+    const std::string_view trimmed = trimView(line);
+    if (!trimmed.empty()) m_lstLines.push_back(trimmed);
   }
   joinContinuedLines();
   splitOneLineIfs();
-  m_lstLines.emplace_back("(EOF)");
+  m_lstLines.push_back("(EOF)");
 }
 
 // A line ending in "_" takes the next line, already joined, in place of the
@@ -68,22 +77,24 @@ void TPelmoraConv::cleanup(const std::vector<std::string>& lstVBA) {
 void TPelmoraConv::joinContinuedLines() {
   const auto& p = PreparationPatterns::get();
   TPelmoraMatch m;
-  std::vector<std::string> joined;
+  std::vector<std::string_view> joined;
   joined.reserve(m_lstLines.size());
   std::string pending;
   bool continuing = false;
   for (size_t i = 0; i < m_lstLines.size(); ++i) {
-    const std::string& line = m_lstLines[i];
-    if (p.reContinuation.search(line, m)) {
+    const std::string_view line = m_lstLines[i];
+    // The pattern needs an underscore; most lines have none.
+    if (line.find('_') != std::string_view::npos && p.reContinuation.search(line, m)) {
       if (i + 1 == m_lstLines.size())
         throw TPelmoraException("Line continuation at end of source", static_cast<int32_t>(i),
-                                line);
+                                std::string(line));
       pending += m.group(line, 1);
       continuing = true;
       continue;
     }
     if (continuing) {
-      joined.push_back(std::move(pending) + line);
+      pending += line;
+      joined.push_back(own(std::move(pending)));
       pending.clear();
       continuing = false;
     } else {
@@ -98,32 +109,32 @@ void TPelmoraConv::joinContinuedLines() {
 void TPelmoraConv::splitOneLineIfs() {
   const auto& p = PreparationPatterns::get();
   TPelmoraMatch m;
-  std::vector<std::string> split;
+  std::vector<std::string_view> split;
   split.reserve(m_lstLines.size());
-  for (std::string& line : m_lstLines) {
+  for (const std::string_view line : m_lstLines) {
     if (TPelmoraUtil::isOneLineIf(line)) {
       splitOneLineIf(line, split);
-    } else if (p.reThenColon.search(line, m)) {
-      std::string spaced = line;
+    } else if (line.find(':') != std::string_view::npos && p.reThenColon.search(line, m)) {
+      std::string spaced(line);
       spaced[m.start() + 4] = ' ';
       if (TPelmoraUtil::isOneLineIf(spaced))
         splitOneLineIf(spaced, split);
       else
-        split.push_back(std::move(line));
+        split.push_back(line);
     } else {
-      split.push_back(std::move(line));
+      split.push_back(line);
     }
   }
   m_lstLines = std::move(split);
 }
 
-void TPelmoraConv::splitOneLineIf(const std::string& line, std::vector<std::string>& out) {
+void TPelmoraConv::splitOneLineIf(std::string_view line, std::vector<std::string_view>& out) {
   const auto& p = PreparationPatterns::get();
-  out.push_back(p.reThenRest.replaceAll(line, "Then"));
-  out.push_back(trim(p.reElseRest.replaceAll(p.reUpToThen.replaceAll(line, ""), "")));
+  out.push_back(own(p.reThenRest.replaceAll(line, "Then")));
+  out.push_back(own(trim(p.reElseRest.replaceAll(p.reUpToThen.replaceAll(line, ""), ""))));
   if (p.reElseWithText.search(line)) {
-    out.emplace_back("Else");
-    out.push_back(trim(p.reUpToElse.replaceAll(line, "")));
+    out.push_back("Else");
+    out.push_back(own(trim(p.reUpToElse.replaceAll(line, ""))));
   }
-  out.emplace_back("End If");
+  out.push_back("End If");
 }

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/PelmoraGlb.h"
@@ -16,16 +18,19 @@ class TPelmoraConv {
   TPelmoraConv();
 
   // Builds the prepared line list from the source lines (see PelmoraConv.cpp).
+  // Unchanged lines are not copied: the source lines must outlive the state.
   void cleanup(const std::vector<std::string>& lstVBA);
+  void cleanup(std::vector<std::string>&& lstVBA) = delete;
 
   // Moves to the next prepared line and parses it; past the last line the
   // line object keeps the end marker.
   void advance();
   TPelmoraLine& getCurrentLine() { return *m_oCurrentLine; }
   int32_t getCurrentLineNumber() const { return m_iCurrentLineNumber; }
-  const std::string& getLine(int32_t iLineNumber) const;
+  std::string getLine(int32_t iLineNumber) const;
   std::string getCurrentLineAsString() const { return m_oCurrentLine->getLine(); }
-  const std::vector<std::string>& getLines() const { return m_lstLines; }
+  size_t getLineCount() const { return m_lstLines.size(); }
+  std::vector<std::string> getLines() const;
 
   int32_t getDepth() const { return m_iDepth; }
   void indent() { ++m_iDepth; }
@@ -54,9 +59,12 @@ class TPelmoraConv {
  private:
   void joinContinuedLines();
   void splitOneLineIfs();
-  static void splitOneLineIf(const std::string& line, std::vector<std::string>& out);
+  void splitOneLineIf(std::string_view line, std::vector<std::string_view>& out);
+  // Keeps a line made by the preparation and gives its view.
+  std::string_view own(std::string line);
 
-  std::vector<std::string> m_lstLines;
+  std::vector<std::string_view> m_lstLines;  // into the source or m_lstMadeLines
+  std::deque<std::string> m_lstMadeLines;
   int32_t m_iCurrentLineNumber = -1;
   std::unique_ptr<TPelmoraGlb> m_oNameRegistry;
   std::unique_ptr<TPelmoraLine> m_oCurrentLine;

@@ -52,13 +52,13 @@ std::string TPelmoraLine::getStr(std::string_view text) {
 namespace {
 
 // The token text in its JavaScript form, by type.
-std::string convertToken(const std::string& type, std::string token, std::string_view rest) {
-  if (type == "STR") {
+std::string convertToken(TTokenKind kind, std::string token, std::string_view rest) {
+  if (kind == TTokenKind::Str) {
     token = TPelmoraLine::getStr(rest);
-  } else if (type == "DATE") {
+  } else if (kind == TTokenKind::Date) {
     token.front() = '"';
     token.back() = '"';
-  } else if (type == "HEX") {
+  } else if (kind == TTokenKind::Hex) {
     for (size_t at = token.find("&H"); at != std::string::npos; at = token.find("&H", at + 2))
       token.replace(at, 2, "0x");
   }
@@ -108,19 +108,21 @@ void TPelmoraLine::scanToken() {
       traceLine("Line.getToken -> Token: " + std::string(rest.substr(0, length)) +
                 "; TokenType: " + pattern.value() + "; with Pattern:" + pattern.pattern() +
                 "; Converted: " + std::string(rest));
-    if (pattern.value() == "TOSS") {
+    const TTokenKind kind = tables.lstTokenKinds[entry];
+    if (kind == TTokenKind::Toss) {
       consume(length);
       skipBlanks();
       fromEntry = entry + 1;
       continue;
     }
     try {
-      m_oScan.token = convertToken(pattern.value(), std::string(rest.substr(0, length)), rest);
+      m_oScan.token = convertToken(kind, std::string(rest.substr(0, length)), rest);
     } catch (const std::exception&) {
       throw TPelmoraException("Parsing Error by the pattern: " + pattern.pattern(), -1,
                               std::string(rest));
     }
     m_oScan.type = &pattern.value();
+    m_oScan.isNumber = kind == TTokenKind::Num;
     m_oScan.tokenPos = m_iConvertedPos;
     m_oScan.length = m_oScan.token.size();
     m_oScan.hasResult = false;
@@ -154,7 +156,7 @@ const std::string& TPelmoraLine::getToken(bool iAdvance) {
   }
   if (!m_bTokenFromScan) {
     m_sToken = m_oScan.token;
-    if (*m_sTokenType == "NUM" && !m_sToken.empty() &&
+    if (m_oScan.isNumber && !m_sToken.empty() &&
         (m_sToken.back() == '&' || m_sToken.back() == '#'))
       m_sToken.pop_back();
     m_bTokenFromScan = true;

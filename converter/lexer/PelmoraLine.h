@@ -57,7 +57,7 @@ class TPelmoraLine {
   // Line preparation.
   std::string_view getString(std::string_view text);
   std::string_view getBracketed(std::string_view text);
-  static std::string canonicalize(std::string_view text);
+  static void canonicalize(std::string& text);
 
   // Tokenizer helpers.
   std::string_view remaining() const;
@@ -103,6 +103,7 @@ class TPelmoraLine {
     size_t tokenPos = 0;             // where the token begins, past thrown-away words
     size_t length = 0;               // source bytes the token takes
     const std::string* type = nullptr;
+    bool isNumber = false;
     std::string token;               // converted text
     std::string result;              // canonical spelling, once computed
     bool hasResult = false;

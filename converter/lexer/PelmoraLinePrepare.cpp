@@ -134,7 +134,10 @@ TPelmoraLine& TPelmoraLine::parseLine(std::string_view iLine) {
       rest.remove_prefix(take);
     }
   }
-  m_sConverted = canonicalize(trimView(m_sConverted));
+  const std::string_view trimmed = trimView(m_sConverted);
+  if (trimmed.size() != m_sConverted.size())
+    m_sConverted.assign(std::string(trimmed));
+  canonicalize(m_sConverted);
   return *this;
 }
 
@@ -186,9 +189,12 @@ std::string_view TPelmoraLine::getBracketed(std::string_view text) {
   return result;
 }
 
-std::string TPelmoraLine::canonicalize(std::string_view text) {
+void TPelmoraLine::canonicalize(std::string& text) {
   traceLine("Enter: TLine.canonicalize");
-  const std::string result = rewriteVisibility(rewriteProperty(text));
-  if (traceEnabled()) traceLine("Exit: TLine.canonicalize; -> Result: " + result);
-  return result;
+  // Only a line that begins with a visibility word or a property phrase
+  // changes; the others are left in place.
+  if (isVisibilityWord(firstWord(text)) || text.starts_with("Property ") ||
+      text.starts_with("End Property"))
+    text = rewriteVisibility(rewriteProperty(text));
+  if (traceEnabled()) traceLine("Exit: TLine.canonicalize; -> Result: " + text);
 }

@@ -51,6 +51,13 @@ constexpr const char* kKeywords[] = {
 
 TPelmoraTables::TPelmoraTables() {
   for (const TokenPattern& p : kTokenPatterns) {
+    const std::string_view type = p.type;
+    lstTokenKinds.push_back(type == "TOSS"   ? TTokenKind::Toss
+                            : type == "STR"  ? TTokenKind::Str
+                            : type == "DATE" ? TTokenKind::Date
+                            : type == "HEX"  ? TTokenKind::Hex
+                            : type == "NUM"  ? TTokenKind::Num
+                                             : TTokenKind::Plain);
     lstTokenPatterns.push_back(std::make_unique<TPelmoraREgExCls>(p.pattern, p.type));
     lstAnchoredTokenPatterns.push_back(std::make_unique<TPelmoraREgExCls>(p.pattern, p.type, true));
   }

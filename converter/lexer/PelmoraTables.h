@@ -12,6 +12,9 @@
 
 #include "lexer/PelmoraRegExCls.h"
 
+// What the tokenizer does with a token beyond taking it, by type.
+enum class TTokenKind : uint8_t { Toss, Str, Date, Hex, Num, Plain };
+
 struct TPelmoraTables {
   // Ordered token patterns; the value of each record is its token type name.
   std::vector<std::unique_ptr<TPelmoraREgExCls>> lstTokenPatterns;
@@ -30,6 +33,7 @@ struct TPelmoraTables {
   // the text, and per first byte the entries (in table order) that can match
   // there. The last entry, "END", is never a candidate: it takes the empty text.
   std::vector<std::unique_ptr<TPelmoraREgExCls>> lstAnchoredTokenPatterns;
+  std::vector<TTokenKind> lstTokenKinds;
   const std::vector<uint8_t>& candidates(unsigned char firstByte) const {
     return m_candidates[firstByte];
   }
