@@ -2,8 +2,12 @@
 //
 //   pelmora-bench [benchmark flags]
 //   pelmora-bench --write-module FILE LINES   writes a generated module
+//   pelmora-bench --peak-memory LINES         peak memory of one conversion
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -44,10 +48,32 @@ int writeModule(const char* path, const char* count) {
   return out ? 0 : 1;
 }
 
+long peakResidentKiB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// The whole process's peak resident memory while it holds the module and
+// its conversion, against the size of input and output together.
+int reportPeakMemory(const char* count) {
+  const auto module = generateModule(std::strtoul(count, nullptr, 10));
+  const auto output = TPelmora::convert(module);
+  const double inBytes = static_cast<double>(byteCount(module));
+  const double outBytes = static_cast<double>(byteCount(output));
+  const double peakBytes = static_cast<double>(peakResidentKiB()) * 1024.0;
+  std::printf("peak memory: %zu lines, input %.1f MiB + output %.1f MiB, peak resident %.1f MiB "
+              "(%.2f x input and output)\n",
+              module.size(), inBytes / 1048576.0, outBytes / 1048576.0, peakBytes / 1048576.0,
+              peakBytes / (inBytes + outBytes));
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::strcmp(argv[1], "--write-module") == 0) return writeModule(argv[2], argv[3]);
+  if (argc == 3 && std::strcmp(argv[1], "--peak-memory") == 0) return reportPeakMemory(argv[2]);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
