@@ -8,6 +8,7 @@
 
 #include "core/PelmoraGlb.h"
 #include "lexer/PelmoraLine.h"
+#include "peek_budget.h"
 
 namespace {
 
@@ -212,15 +213,7 @@ TEST(BalancedParentheses, CopiesTheGroup) {
 }
 
 // Look-ahead counting: the line allows 1000 peeks.
-int peeksSpent(TPelmoraLine& line) {
-  for (int left = 0;; ++left) {
-    try {
-      line.peek();
-    } catch (const std::runtime_error&) {
-      return TPelmoraLine::kPeekLimit - left;
-    }
-  }
-}
+int peeksSpent(TPelmoraLine& line) { return TPelmoraLine::kPeekLimit - peeksLeft(line); }
 
 std::string chain(const std::string& operand, int count) {
   std::string text = operand;

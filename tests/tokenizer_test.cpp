@@ -8,6 +8,7 @@
 
 #include "core/PelmoraException.h"
 #include "lexer/PelmoraLine.h"
+#include "peek_budget.h"
 
 namespace {
 
@@ -28,15 +29,6 @@ void expectCalls(const std::string& raw, const std::vector<Call>& calls) {
 }
 
 // Peeks that succeed before the look-ahead limit strikes.
-int peeksLeft(TPelmoraLine& line) {
-  for (int n = 0;; ++n) {
-    try {
-      line.peek();
-    } catch (const std::runtime_error&) {
-      return n;
-    }
-  }
-}
 
 TEST(Tokenizer, ReadsAnIfLine) {
   expectCalls("If x <> 10 Then y = &HFF ' check",
