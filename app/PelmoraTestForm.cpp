@@ -10,23 +10,11 @@
 #include <iterator>
 #include <string_view>
 
-#include "core/Pelmora.h"
-#include "core/PelmoraException.h"
+#include "pelmora/Pelmora.h"
 
 namespace {
 
 enum TMarker { kManualSymbol = 0, kManualLine = 1 };
-
-// Output lines that the user has to finish by hand. The exponent marker is
-// " BUG exp() ", but array bounds lose their parentheses, so only its start is
-// sought.
-bool needsManualWork(const std::string& sLine) {
-  constexpr std::string_view kMarks[] = {
-      "<<<!!! Manual modification necessary!", " BUG exp", "; // BUG"};
-  return std::any_of(std::begin(kMarks), std::end(kMarks), [&](std::string_view mark) {
-    return sLine.find(mark) != std::string::npos;
-  });
-}
 
 // The design's face where the machine has it, otherwise the nearest system face.
 QFont designFont(const char* sFamily, QFontDatabase::SystemFont fallback, int iPointSize,
@@ -188,7 +176,7 @@ void TForm1::setUpMarkers() {
 
 void TForm1::markManualLines(const std::vector<std::string>& lstLines) {
   for (size_t i = 0; i < lstLines.size(); ++i) {
-    if (!needsManualWork(lstLines[i])) continue;
+    if (!TPelmoraMarks::needsManualWork(lstLines[i])) continue;
     m_oSynEditJavaScript.markerAdd(static_cast<int>(i), kManualSymbol);
     m_oSynEditJavaScript.markerAdd(static_cast<int>(i), kManualLine);
   }

@@ -8,9 +8,14 @@
 #include <string>
 #include <string_view>
 
-#include "core/PelmoraText.h"
-
 namespace {
+
+std::string asciiLower(std::string_view s) {
+  std::string r(s);
+  for (char& c : r)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return r;
+}
 
 // Lower-case and sorted for binary search.
 constexpr std::string_view kKeywords[] = {

@@ -13,7 +13,7 @@
 #include <iostream>
 
 #include "ModuleGenerator.h"
-#include "core/Pelmora.h"
+#include "pelmora/Pelmora.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/PelmoraText.h"
+#include "AsciiText.h"
 
 namespace {
 

@@ -2,7 +2,8 @@
 
 #include <array>
 
-#include "core/PelmoraText.h"
+#include "AsciiText.h"
+#include "pelmora/Pelmora.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ std::optional<TEncoding> parseEncodingName(std::string_view sName) {
 std::string decodeToUtf8(std::string_view sBytes, TEncoding encoding) {
   const bool hasMark = sBytes.starts_with(kByteOrderMark);
   if (encoding == TEncoding::Detect)
-    encoding = hasMark || isValidUtf8(sBytes) ? TEncoding::Utf8 : TEncoding::Windows1252;
+    encoding = hasMark || TPelmora::isValidUtf8(sBytes) ? TEncoding::Utf8 : TEncoding::Windows1252;
   if (encoding == TEncoding::Windows1252) return fromWindows1252(sBytes);
   if (hasMark) sBytes.remove_prefix(kByteOrderMark.size());
   return std::string(sBytes);

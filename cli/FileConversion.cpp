@@ -2,8 +2,7 @@
 
 #include "CliErrors.h"
 #include "SourceReader.h"
-#include "core/Pelmora.h"
-#include "core/PelmoraException.h"
+#include "pelmora/Pelmora.h"
 
 namespace {
 
@@ -36,7 +35,7 @@ TFileResult convertFile(const std::string& sPath, TEncoding encoding) {
   } catch (const TPelmoraException& e) {
     return failure(TFileResult::TStatus::ConversionFailed, named(sPath, e.getString()));
   } catch (const std::exception& e) {
-    // The look-ahead guard's error, among others.
+    // Running out of memory, say: reported like a conversion error.
     return failure(TFileResult::TStatus::ConversionFailed, named(sPath, e.what()));
   }
 }

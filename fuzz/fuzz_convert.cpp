@@ -2,14 +2,11 @@
 // end with output or with one of the converter's own errors; anything else
 // (a crash, a sanitizer report, another exception, a hang) is a finding.
 #include <cstdint>
-#include <cstdlib>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "core/Pelmora.h"
-#include "core/PelmoraException.h"
+#include "pelmora/Pelmora.h"
 
 namespace {
 
@@ -32,8 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     TPelmora::convert(splitLines(text));
   } catch (const TPelmoraException&) {
-  } catch (const std::runtime_error& e) {
-    if (std::string_view(e.what()).rfind("Looping because of illegal input: ", 0) != 0) std::abort();
   }
   return 0;
 }

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/Pelmora.h"
-#include "core/PelmoraException.h"
+#include "pelmora/Pelmora.h"
+#include "pelmora/PelmoraException.h"
 
 namespace fs = std::filesystem;
 

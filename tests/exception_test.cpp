@@ -5,8 +5,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/PelmoraException.h"
-#include "core/PelmoraTrace.h"
+#include "pelmora/PelmoraException.h"
+#include "base/PelmoraTrace.h"
+#include "expr/PelmoraExpression.h"
 #include "lexer/PelmoraLine.h"
 
 namespace {
@@ -47,6 +48,14 @@ TEST(PelmoraException, MessageOnlyMeansNoLine) {
   EXPECT_EQ(e.getMessage(), "x");
 }
 
+TEST(PelmoraException, LoopingIsAConversionErrorWithoutLine) {
+  const TPelmoraLoopingException e("x = (((");
+  const TPelmoraException& base = e;
+  EXPECT_EQ(base.getMessage(), "Looping because of illegal input: x = (((");
+  EXPECT_EQ(base.getString(), "Looping because of illegal input: x = (((");
+  EXPECT_EQ(base.getLineNumber(), -1);
+}
+
 TEST(PelmoraException, TravelsAsAStandardError) {
   try {
     throw TPelmoraException("Error by translating With... End With.", 4, "");
@@ -61,8 +70,10 @@ TEST(PelmoraTrace, WritesNothingWhileSwitchedOff) {
   testing::internal::CaptureStdout();
   traceLine("Enter: TLine.getToken");
   TPelmoraLine line;
+  TPelmoraGlb names;
+  TPelmoraExpression expr(line, names);
   line.parseLine("x = Not a(1) + \"s\" ' note");
-  line.getExpression();
+  expr.getExpression();
   line.getRest();
   const std::string out = testing::internal::GetCapturedStdout();
   EXPECT_EQ(out.empty(), !traceEnabled()) << out;

@@ -2,12 +2,13 @@
 // balanced-parentheses reader, and what each costs in look-aheads.
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "core/PelmoraGlb.h"
+#include "expr/PelmoraExpression.h"
+#include "expr/PelmoraGlb.h"
 #include "lexer/PelmoraLine.h"
+#include "pelmora/PelmoraException.h"
 #include "peek_budget.h"
 
 namespace {
@@ -20,24 +21,32 @@ struct ExprCase {
 
 enum class Reader { kExpression, kName, kParentheses };
 
-std::string read(TPelmoraLine& line, Reader reader) {
+std::string read(TPelmoraExpression& expr, Reader reader) {
   switch (reader) {
     case Reader::kExpression:
-      return line.getExpression();
+      return expr.getExpression();
     case Reader::kName:
-      return line.getName();
+      return expr.getName();
     case Reader::kParentheses:
-      return line.getBalancedParentheses();
+      return expr.getBalancedParentheses();
   }
   return "";
 }
 
+// A line with the expression translator over it and no names registered.
+struct TExpressionLine {
+  TPelmoraGlb names;
+  TPelmoraLine line;
+  TPelmoraExpression expr{line, names};
+};
+
 void expectCases(const std::vector<ExprCase>& cases, TPelmoraGlb& glb,
                  Reader reader = Reader::kExpression) {
-  TPelmoraLine line(&glb);
+  TPelmoraLine line;
+  TPelmoraExpression expr(line, glb);
   for (const ExprCase& c : cases) {
     line.parseLine(c.input);
-    EXPECT_EQ(read(line, reader), c.expected) << c.input;
+    EXPECT_EQ(read(expr, reader), c.expected) << c.input;
     EXPECT_EQ(line.peek(), c.next) << c.input;
   }
 }
@@ -222,10 +231,10 @@ std::string chain(const std::string& operand, int count) {
 }
 
 TEST(LookAhead, GetNameOfAPlainIdentifierPeeksFourTimes) {
-  TPelmoraLine line;
-  line.parseLine("x");
-  EXPECT_EQ(line.getName(), "x");
-  EXPECT_EQ(peeksSpent(line), 4);
+  TExpressionLine t;
+  t.line.parseLine("x");
+  EXPECT_EQ(t.expr.getName(), "x");
+  EXPECT_EQ(peeksSpent(t.line), 4);
 }
 
 TEST(LookAhead, ExpressionCostsPerOperand) {
@@ -237,22 +246,22 @@ TEST(LookAhead, ExpressionCostsPerOperand) {
       {"x", 14},           {"1", 10},           {"x + y", 27},
       {chain("x", 76), 989}, {chain("1", 111), 1000},
   };
-  TPelmoraLine line;
+  TExpressionLine t;
   for (const Case& c : cases) {
-    line.parseLine(c.input);
-    line.getExpression();
-    EXPECT_EQ(peeksSpent(line), c.peeks) << c.input.substr(0, 20);
+    t.line.parseLine(c.input);
+    t.expr.getExpression();
+    EXPECT_EQ(peeksSpent(t.line), c.peeks) << c.input.substr(0, 20);
   }
 }
 
 TEST(LookAhead, SeventySeventhIdentifierTripsTheLimit) {
   for (const std::string& input : {chain("x", 77), chain("1", 112)}) {
-    TPelmoraLine line;
-    line.parseLine(input);
+    TExpressionLine t;
+    t.line.parseLine(input);
     try {
-      line.getExpression();
+      t.expr.getExpression();
       FAIL() << "no error for " << input.substr(0, 20);
-    } catch (const std::runtime_error& e) {
+    } catch (const TPelmoraLoopingException& e) {
       EXPECT_EQ(std::string(e.what()), "Looping because of illegal input: " + input);
     }
   }
@@ -260,17 +269,17 @@ TEST(LookAhead, SeventySeventhIdentifierTripsTheLimit) {
 
 TEST(LookAhead, DeepParenthesesEndInTheLoopingError) {
   const std::string input = std::string(300, '(') + "x" + std::string(300, ')');
-  TPelmoraLine line;
-  line.parseLine(input);
-  EXPECT_THROW(line.getExpression(), std::runtime_error);
-  line.parseLine(input);
-  EXPECT_THROW(line.getBalancedParentheses(), std::runtime_error);
-  line.parseLine(std::string(300, 'f') + "(" + std::string(300, '('));
-  EXPECT_THROW(line.getName(), std::runtime_error);
+  TExpressionLine t;
+  t.line.parseLine(input);
+  EXPECT_THROW(t.expr.getExpression(), TPelmoraLoopingException);
+  t.line.parseLine(input);
+  EXPECT_THROW(t.expr.getBalancedParentheses(), TPelmoraLoopingException);
+  t.line.parseLine(std::string(300, 'f') + "(" + std::string(300, '('));
+  EXPECT_THROW(t.expr.getName(), TPelmoraLoopingException);
   std::string nots;
   for (int i = 0; i < 600; ++i) nots += "Not ";
-  line.parseLine(nots + "x");
-  EXPECT_THROW(line.getExpression(), std::runtime_error);
+  t.line.parseLine(nots + "x");
+  EXPECT_THROW(t.expr.getExpression(), TPelmoraLoopingException);
 }
 
 }  // namespace

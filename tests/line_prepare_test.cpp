@@ -96,7 +96,7 @@ TEST(LinePreparation, ResetsTheLineButKeepsTheCurrentToken) {
   line.parseLine("abc ' one");
   EXPECT_EQ(line.getToken(true), "abc");
   line.parseLine("x");
-  EXPECT_EQ(line.peekTokenType(), "");
+  EXPECT_EQ(tokenTypeName(line.peekTokenType()), "");
   EXPECT_EQ(line.getCurrentToken(), "abc");
   EXPECT_EQ(line.getComment(), "");
   EXPECT_EQ(line.getLine(), "x");
@@ -122,9 +122,9 @@ TEST(LinePreparation, KeepsLongLinesWhole) {
   EXPECT_EQ(line.getToken(true), name);
   EXPECT_EQ(line.getToken(true), "&");
   EXPECT_EQ(line.getToken(true), literal);
-  EXPECT_EQ(line.peekTokenType(), "STR");
+  EXPECT_EQ(tokenTypeName(line.peekTokenType()), "STR");
   EXPECT_EQ(line.getToken(true), "");
-  EXPECT_EQ(line.peekTokenType(), "END");
+  EXPECT_EQ(tokenTypeName(line.peekTokenType()), "END");
 }
 
 }  // namespace

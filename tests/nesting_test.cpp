@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/Pelmora.h"
-#include "core/PelmoraException.h"
+#include "pelmora/Pelmora.h"
+#include "statements/PelmoraTranslator.h"
+#include "pelmora/PelmoraException.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ TEST_P(NestingLimit, ConvertsOrRefusesCleanly) {
     FAIL() << "expected \"Nesting too deep\"";
   } catch (const TPelmoraException& e) {
     EXPECT_EQ(e.getMessage(), "Nesting too deep");
-    EXPECT_EQ(e.getLineNumber(), source.openingLines.at(TPelmora::kMaxBlockNesting));
+    EXPECT_EQ(e.getLineNumber(), source.openingLines.at(TPelmoraTranslator::kMaxBlockNesting));
     EXPECT_EQ(e.getLine(), "");
   }
 }

@@ -2,15 +2,14 @@
 // them until the guard strikes. Spends the line's budget.
 #pragma once
 
-#include <stdexcept>
-
 #include "lexer/PelmoraLine.h"
+#include "pelmora/PelmoraException.h"
 
 inline int peeksLeft(TPelmoraLine& line) {
   for (int n = 0;; ++n) {
     try {
       line.peek();
-    } catch (const std::runtime_error&) {
+    } catch (const TPelmoraLoopingException&) {
       return n;
     }
   }

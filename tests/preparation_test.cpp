@@ -1,4 +1,4 @@
-// Source preparation: the prepared line list that TPelmoraConv::cleanup
+// Source preparation: the prepared line list that TPreparedSource::cleanup
 // builds from the source lines (blank lines dropped, continued lines joined,
 // one-line If statements split, end marker appended).
 #include <gtest/gtest.h>
@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "core/PelmoraConv.h"
-#include "core/PelmoraException.h"
+#include "source/PrepareSource.h"
+#include "pelmora/PelmoraException.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
 Lines prepare(const Lines& source) {
-  TPelmoraConv conv;
-  conv.cleanup(source);
-  return conv.getLines();
+  TPreparedSource prepared;
+  prepared.cleanup(source);
+  return prepared.lines();
 }
 
 struct PreparationCase {

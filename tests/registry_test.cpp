@@ -1,12 +1,15 @@
-// The name registry and the conversion state: cursor, depth, procedure
-// nesting, array, With and type names.
+// The name registry (array, With and type names, procedure nesting, the
+// Function being translated), the cursor over the prepared lines and the
+// writer's depth.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/PelmoraConv.h"
-#include "core/PelmoraGlb.h"
+#include "expr/PelmoraExpression.h"
+#include "expr/PelmoraGlb.h"
+#include "source/PelmoraConv.h"
+#include "statements/PelmoraWriter.h"
 
 namespace {
 
@@ -50,9 +53,9 @@ TEST(PelmoraGlb, WithNamesFormAStack) {
 TEST(PelmoraConv, CursorStartsBeforeTheFirstLine) {
   TPelmoraConv conv;
   EXPECT_EQ(conv.getCurrentLineNumber(), -1);
-  EXPECT_EQ(conv.getDepth(), 0);
-  EXPECT_EQ(conv.getSubNestingValue(), 0);
-  EXPECT_EQ(conv.getFunctionName(), "");
+  TPelmoraGlb names;
+  EXPECT_EQ(names.getSubNestingValue(), 0);
+  EXPECT_EQ(names.getFunctionName(), "");
 }
 
 TEST(PelmoraConv, AdvanceParsesEachPreparedLine) {
@@ -85,21 +88,22 @@ TEST(PelmoraConv, AdvancePastTheEndKeepsTheEndMarker) {
   EXPECT_EQ(conv.getCurrentLine().getToken(true), "(EOF)");
 }
 
-TEST(PelmoraConv, UndentStopsAtZero) {
+TEST(PelmoraWriter, UndentStopsAtZero) {
   TPelmoraConv conv;
-  conv.undent();
-  EXPECT_EQ(conv.getDepth(), 0);
-  conv.indent();
-  conv.indent();
-  conv.undent();
-  EXPECT_EQ(conv.getDepth(), 1);
-  conv.undent();
-  conv.undent();
-  EXPECT_EQ(conv.getDepth(), 0);
+  TPelmoraWriter writer(conv);
+  writer.undent();
+  EXPECT_EQ(writer.getDepth(), 0);
+  writer.indent();
+  writer.indent();
+  writer.undent();
+  EXPECT_EQ(writer.getDepth(), 1);
+  writer.undent();
+  writer.undent();
+  EXPECT_EQ(writer.getDepth(), 0);
 }
 
-TEST(PelmoraConv, LocalNamesLiveAsLongAsTheOutermostProcedure) {
-  TPelmoraConv conv;
+TEST(PelmoraGlb, LocalNamesLiveAsLongAsTheOutermostProcedure) {
+  TPelmoraGlb conv;
   conv.addGlobalName("g");
   conv.enterSub();
   conv.enterSub();
@@ -115,16 +119,16 @@ TEST(PelmoraConv, LocalNamesLiveAsLongAsTheOutermostProcedure) {
   EXPECT_TRUE(conv.isArrayName("g"));
 }
 
-TEST(PelmoraConv, UnpairedLeaveSubGoesNegativeAndKeepsNames) {
-  TPelmoraConv conv;
+TEST(PelmoraGlb, UnpairedLeaveSubGoesNegativeAndKeepsNames) {
+  TPelmoraGlb conv;
   conv.addLocalName("a");
   conv.leaveSub();
   EXPECT_EQ(conv.getSubNestingValue(), -1);
   EXPECT_TRUE(conv.isArrayName("a"));
 }
 
-TEST(PelmoraConv, TypeNamesIgnoreLetterCase) {
-  TPelmoraConv conv;
+TEST(PelmoraGlb, TypeNamesIgnoreLetterCase) {
+  TPelmoraGlb conv;
   EXPECT_FALSE(conv.isTypeName("Point"));
   conv.addTypeName("Point");
   struct Case {
@@ -136,34 +140,41 @@ TEST(PelmoraConv, TypeNamesIgnoreLetterCase) {
   for (const Case& c : cases) EXPECT_EQ(conv.isTypeName(c.name), c.isType) << c.name;
 }
 
-TEST(PelmoraConv, WithNamesReachTheCurrentLine) {
+TEST(PelmoraGlb, WithNamesReachTheExpressionTranslator) {
   TPelmoraConv conv;
-  EXPECT_EQ(conv.getWithName(), "");
-  conv.addWithName("ws");
-  conv.addWithName("cell");
-  EXPECT_EQ(conv.getWithName(), "cell");
+  TPelmoraGlb names;
+  TPelmoraExpression expr(conv.getCurrentLine(), names);
+  names.addWithName("ws");
+  names.addWithName("cell");
   const std::vector<std::string> source = {".Value = 1"};
   conv.cleanup(source);
   conv.advance();
-  EXPECT_EQ(conv.getCurrentLine().getName(), "cell.Value");
-  conv.popWithName();
-  EXPECT_EQ(conv.getWithName(), "ws");
-  conv.popWithName();
-  conv.popWithName();
-  EXPECT_EQ(conv.getWithName(), "");
+  EXPECT_EQ(expr.getName(), "cell.Value");
 }
 
-TEST(PelmoraConv, ArrayNamesReachTheCurrentLine) {
+TEST(PelmoraGlb, ArrayNamesReachTheExpressionTranslator) {
   TPelmoraConv conv;
-  conv.addGlobalName("m");
+  TPelmoraGlb names;
+  TPelmoraExpression expr(conv.getCurrentLine(), names);
+  names.declareName("m");
   const std::vector<std::string> source = {"m(1, 2) = f(3)"};
   conv.cleanup(source);
   conv.advance();
-  EXPECT_EQ(conv.getCurrentLine().getName(), "m[1][2]");
+  EXPECT_EQ(expr.getName(), "m[1][2]");
 }
 
-TEST(PelmoraConv, FunctionNameIsSetAndCleared) {
-  TPelmoraConv conv;
+TEST(PelmoraGlb, DeclaredNamesAreLocalInsideAProcedure) {
+  TPelmoraGlb names;
+  names.declareName("g");
+  names.enterSub();
+  names.declareName("a");
+  names.leaveSub();
+  EXPECT_TRUE(names.isArrayName("g"));
+  EXPECT_FALSE(names.isArrayName("a"));
+}
+
+TEST(PelmoraGlb, FunctionNameIsSetAndCleared) {
+  TPelmoraGlb conv;
   conv.setFunctionName("Calc");
   EXPECT_EQ(conv.getFunctionName(), "Calc");
   conv.setFunctionName("");

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/PelmoraText.h"
-#include "expr/PelmoraUtil.h"
+#include "base/PelmoraText.h"
+#include "lexer/PelmoraTables.h"
 #include "lexer/PelmoraLine.h"
 #include "lexer/PelmoraTables.h"
 
@@ -20,9 +20,9 @@ Tokens tokensOf(const std::string& text) {
   TPelmoraLine line;
   line.parseLine(text);
   Tokens tokens;
-  for (std::string token = line.getToken(true); line.peekTokenType() != "END";
+  for (std::string token = line.getToken(true); tokenTypeName(line.peekTokenType()) != "END";
        token = line.getToken(true))
-    tokens.emplace_back(token, line.peekTokenType());
+    tokens.emplace_back(token, tokenTypeName(line.peekTokenType()));
   return tokens;
 }
 
@@ -139,8 +139,8 @@ TEST(KeywordTable, HoldsEveryKeywordInOrder) {
 
 TEST(KeywordTable, GivesTheCanonicalSpellingInAnyCase) {
   for (const char* keyword : kKeywords) {
-    EXPECT_EQ(TPelmoraLine::toUpperCase(asciiLower(keyword)), keyword);
-    EXPECT_EQ(TPelmoraLine::toUpperCase(asciiUpper(keyword)), keyword);
+    EXPECT_EQ(TPelmoraLine::canonicalSpelling(asciiLower(keyword)), keyword);
+    EXPECT_EQ(TPelmoraLine::canonicalSpelling(asciiUpper(keyword)), keyword);
   }
 }
 
@@ -160,7 +160,7 @@ TEST(KeywordTable, LeavesOtherWordsAsWritten) {
       {"", ""},
   };
   for (const auto& [text, expected] : cases)
-    EXPECT_EQ(TPelmoraLine::toUpperCase(text), expected) << text;
+    EXPECT_EQ(TPelmoraLine::canonicalSpelling(text), expected) << text;
 }
 
 TEST(OperatorLists, HoldTheOperatorsOfEachLevel) {
@@ -235,7 +235,7 @@ const FixCase kFixCases[] = {
 
 TEST(FixOperators, RewritesWholeOperatorTokensOnly) {
   for (const FixCase& c : kFixCases)
-    EXPECT_EQ(TPelmoraUtil::fixOperators(c.token), c.expected) << c.token;
+    EXPECT_EQ(fixOperators(c.token), c.expected) << c.token;
 }
 
 }  // namespace

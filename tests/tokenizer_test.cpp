@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/PelmoraException.h"
+#include "pelmora/PelmoraException.h"
 #include "lexer/PelmoraLine.h"
 #include "peek_budget.h"
 
@@ -23,7 +23,7 @@ void expectCalls(const std::string& raw, const std::vector<Call>& calls) {
   line.parseLine(raw);
   for (size_t i = 0; i < calls.size(); ++i) {
     EXPECT_EQ(line.getToken(true), calls[i].result) << raw << ", call " << i + 1;
-    EXPECT_EQ(line.peekTokenType(), calls[i].type) << raw << ", call " << i + 1;
+    EXPECT_EQ(tokenTypeName(line.peekTokenType()), calls[i].type) << raw << ", call " << i + 1;
     EXPECT_EQ(line.getLine(), calls[i].remaining) << raw << ", call " << i + 1;
   }
 }
@@ -109,19 +109,19 @@ TEST(Tokenizer, PeekShowsWhatGetTokenTakes) {
   for (const char* expected : {"a", ".", "b", "=", "1", ""}) {
     EXPECT_EQ(line.peek(), expected);
     EXPECT_EQ(line.peek(), expected);
-    const std::string type = line.peekTokenType();
+    const std::string type = tokenTypeName(line.peekTokenType());
     EXPECT_EQ(line.getToken(true), expected);
-    EXPECT_EQ(line.peekTokenType(), type);
+    EXPECT_EQ(tokenTypeName(line.peekTokenType()), type);
   }
 }
 
 TEST(Tokenizer, EndOfLineStaysAtEnd) {
   TPelmoraLine line;
   line.parseLine("x");
-  line.eat("x");
+  line.skipToken();
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(line.peek(), "");
-    EXPECT_EQ(line.peekTokenType(), "END");
+    EXPECT_EQ(tokenTypeName(line.peekTokenType()), "END");
     EXPECT_EQ(line.getToken(true), "");
   }
   EXPECT_EQ(line.getRest(), "");
@@ -130,7 +130,7 @@ TEST(Tokenizer, EndOfLineStaysAtEnd) {
 TEST(Tokenizer, EatDoesNotCompare) {
   TPelmoraLine line;
   line.parseLine("Else x");
-  line.eat("Then");
+  line.skipToken();
   EXPECT_EQ(line.peek(), "x");
 }
 
@@ -178,7 +178,7 @@ TEST(Tokenizer, EndMarkerNeverCountsAgainstTheLimit) {
     line.parseLine(raw);
     for (int i = 0; i < 3000; ++i) ASSERT_EQ(line.peek(), "(EOF)") << raw;
     EXPECT_EQ(line.getToken(true), "(EOF)");
-    EXPECT_EQ(line.peekTokenType(), "");
+    EXPECT_EQ(tokenTypeName(line.peekTokenType()), "");
     EXPECT_EQ(line.getRest(), "");
   }
 }
@@ -187,7 +187,7 @@ TEST(Tokenizer, EndMarkerWithACommentIsAnOrdinaryLine) {
   TPelmoraLine line;
   line.parseLine("(EOF) ' note");
   EXPECT_EQ(line.peek(), "(");
-  EXPECT_EQ(line.peekTokenType(), "CHR");
+  EXPECT_EQ(tokenTypeName(line.peekTokenType()), "CHR");
   EXPECT_EQ(peeksLeft(line), 999);
 }
 
@@ -208,10 +208,9 @@ TEST(Tokenizer, ThousandPeeksPerLine) {
   try {
     line.peek();
     FAIL() << "the 1001st peek succeeded";
-  } catch (const TPelmoraException&) {
-    FAIL() << "the look-ahead guard is a plain error";
-  } catch (const std::runtime_error& e) {
-    EXPECT_EQ(std::string(e.what()), "Looping because of illegal input: " + raw);
+  } catch (const TPelmoraLoopingException& e) {
+    EXPECT_EQ(e.getMessage(), "Looping because of illegal input: " + raw);
+    EXPECT_EQ(e.getLineNumber(), -1);
   }
   line.parseLine(raw);
   EXPECT_EQ(peeksLeft(line), 1000);
@@ -235,7 +234,7 @@ TEST(Tokenizer, GetRestCountsItsPeeks) {
   line.getRest();
   EXPECT_EQ(peeksLeft(line), 1);
   line.parseLine(raw + "a");
-  EXPECT_THROW(line.getRest(), std::runtime_error);
+  EXPECT_THROW(line.getRest(), TPelmoraLoopingException);
 }
 
 TEST(Tokenizer, UnknownTokenAtALineBreakCharacter) {

@@ -1,13 +1,29 @@
-// The expression grammar: a recursive descent over the line's tokens that
-// glues token texts together with rewritten operators. Every test of the next
-// token is one counted peek; the look-ahead limit thereby bounds the
-// recursion as well.
-#include <algorithm>
-#include <vector>
+// The expression grammar, a recursive descent over the line's tokens. Every
+// test of the next token is one counted look-ahead, so the line's look-ahead
+// limit bounds the recursion as well.
+//
+//   expression = sum [ ":=" notPrefix ] ;
+//   sum        = notPrefix { ( "+" | "-" | "*" | "/" | "\" | "Mod" | "&" ) notPrefix } ;
+//   notPrefix  = [ comparison ] { "Not" notPrefix } ;
+//   comparison = logical { ( "<" | ">" | "=" | "<=" | ">=" | "<>" | "Is" | "IsNot"
+//                          | "Like" ) logical } ;
+//   logical    = signed { ( "And" | "Or" | "Xor" ) signed } ;
+//   signed     = { "+" | "-" } power ;
+//   power      = factor { "^" power } ;
+//   factor     = name | number | string | "." name | "Not" notPrefix
+//              | "(" expression any-token | any-token ;
+//
+// So the arithmetic operators bind more loosely than the comparisons, and
+// those more loosely than And, Or and Xor; the grouping shows only where the
+// grammar writes text itself: "exp(a, b)" for "^", "Like(a,b)", "!(...)"
+// around a Not's operand, and the named-argument form. Traces keep the
+// levels' historical names (getArg, getLogic, getNotOp, getCompare,
+// getUnary, getArithmeticOp).
+#include "expr/PelmoraExpression.h"
 
-#include "core/PelmoraTrace.h"
-#include "expr/PelmoraUtil.h"
-#include "lexer/PelmoraLine.h"
+#include <algorithm>
+
+#include "base/PelmoraTrace.h"
 #include "lexer/PelmoraTables.h"
 
 namespace {
@@ -16,113 +32,113 @@ bool isMember(const std::string& token, const std::vector<std::string>& list) {
   return std::find(list.begin(), list.end(), token) != list.end();
 }
 
-
 }  // namespace
 
-std::string TPelmoraLine::getExpression() {
-  TTraceScope trace("getExpression");
-  std::string text = getArg();
-  if (peek() == ":=") {
-    getToken(true);
-    const std::string right = getLogic();
+std::string TPelmoraExpression::getExpression() {
+  TTraceScope trace("TLine.getExpression");
+  std::string text = getSum();
+  if (m_oLine.peek() == ":=") {
+    m_oLine.skipToken();
+    const std::string right = getNotPrefix();
     text = "\"" + text + " :=\", " + right;
   }
   return trace.exit(text);
 }
 
-std::string TPelmoraLine::getArg() {
-  TTraceScope trace("getArg");
-  const auto& ops = TPelmoraTables::get().lstArithmeticOperators;
-  std::string text = getLogic();
-  while (isMember(peek(), ops)) {
-    text += TPelmoraUtil::fixOperators(getToken(true));
-    text += getLogic();
+std::string TPelmoraExpression::getOperatorChain(const char* traceName,
+                                                 const std::vector<std::string>& operators,
+                                                 TLevel operand) {
+  TTraceScope trace(traceName);
+  std::string text = (this->*operand)();
+  while (isMember(m_oLine.peek(), operators)) {
+    text += fixOperators(m_oLine.getToken(true));
+    text += (this->*operand)();
   }
   return trace.exit(text);
 }
 
-std::string TPelmoraLine::getLogic() {
-  TTraceScope trace("getLogic");
+std::string TPelmoraExpression::getSum() {
+  return getOperatorChain("TLine.getArg", TPelmoraTables::get().lstArithmeticOperators,
+                          &TPelmoraExpression::getNotPrefix);
+}
+
+std::string TPelmoraExpression::getNotPrefix() {
+  TTraceScope trace("TLine.getLogic");
   std::string text;
-  if (peek() != "Not") text = getNotOp();
-  while (peek() == "Not") {
-    text += TPelmoraUtil::fixOperators(getToken(true));
-    text += setParentheses(getLogic());
+  if (m_oLine.peek() != "Not") text = getComparison();
+  while (m_oLine.peek() == "Not") {
+    text += fixOperators(m_oLine.getToken(true));
+    text += setParentheses(getNotPrefix());
   }
   return trace.exit(text);
 }
 
-std::string TPelmoraLine::getNotOp() {
-  TTraceScope trace("getNotOp");
-  const auto& ops = TPelmoraTables::get().lstCompareOperators;
-  std::string text = getCompare();
-  while (isMember(peek(), ops)) {
-    const std::string op = TPelmoraUtil::fixOperators(getToken(true));
+std::string TPelmoraExpression::getComparison() {
+  TTraceScope trace("TLine.getNotOp");
+  const auto& operators = TPelmoraTables::get().lstCompareOperators;
+  std::string text = getLogical();
+  while (isMember(m_oLine.peek(), operators)) {
+    const std::string op = fixOperators(m_oLine.getToken(true));
     if (op == "Like") {
-      const std::string right = getCompare();
+      const std::string right = getLogical();
       text = "Like(" + text + "," + right + ")";
     } else {
       text += op;
-      text += getCompare();
+      text += getLogical();
     }
   }
   return trace.exit(text);
 }
 
-std::string TPelmoraLine::getCompare() {
-  TTraceScope trace("getCompare");
-  const auto& ops = TPelmoraTables::get().lstLogicOperators;
-  std::string text = getUnary();
-  while (isMember(peek(), ops)) {
-    text += TPelmoraUtil::fixOperators(getToken(true));
-    text += getUnary();
-  }
-  return trace.exit(text);
+std::string TPelmoraExpression::getLogical() {
+  return getOperatorChain("TLine.getCompare", TPelmoraTables::get().lstLogicOperators,
+                          &TPelmoraExpression::getSigned);
 }
 
-std::string TPelmoraLine::getUnary() {
-  TTraceScope trace("getUnary");
+std::string TPelmoraExpression::getSigned() {
+  TTraceScope trace("TLine.getUnary");
   std::string signs;
-  while (peek() == "+" || peek() == "-") signs += getToken(true);
-  return trace.exit(signs + getArithmeticOp());
+  while (m_oLine.peek() == "+" || m_oLine.peek() == "-") signs += m_oLine.getToken(true);
+  return trace.exit(signs + getPower());
 }
 
-std::string TPelmoraLine::getArithmeticOp() {
-  TTraceScope trace("getArithmeticOp");
+// Right-associative: "a ^ b ^ c" gives "exp(a, exp(b, c))".
+std::string TPelmoraExpression::getPower() {
+  TTraceScope trace("TLine.getArithmeticOp");
   std::string text = getFactor();
-  while (peek() == "^") {
-    getToken(true);
-    const std::string exponent = getArithmeticOp();
+  while (m_oLine.peek() == "^") {
+    m_oLine.skipToken();
+    const std::string exponent = getPower();
     text = "exp(" + text + ", " + exponent + ")";
   }
   return trace.exit(text);
 }
 
-std::string TPelmoraLine::getFactor() {
-  TTraceScope trace("getFactor");
-  const std::string p = peek();
-  const std::string type = *m_sTokenType;
+std::string TPelmoraExpression::getFactor() {
+  TTraceScope trace("TLine.getFactor");
+  const std::string p = m_oLine.peek();
+  const TTokenType type = m_oLine.peekTokenType();
   std::string text;
-  if (type == "ID") {
+  if (type == TTokenType::Id) {
     text = getName();
-  } else if (type == "NUM" || type == "STR") {
-    text = getToken(true);
+  } else if (type == TTokenType::Num || type == TTokenType::Str) {
+    text = m_oLine.getToken(true);
   } else if (p == ".") {
-    text = withName();
-    text += getToken(true);
-    text += getName();
+    text = getWithMember();
   } else if (p == "Not") {
-    text = getLogic();
+    text = getNotPrefix();
   } else if (p == "(") {
-    text = getToken(true);
+    // The closing token is taken whatever it is.
+    text = m_oLine.getToken(true);
     text += getExpression();
-    text += getToken(true);
+    text += m_oLine.getToken(true);
   } else {
-    text = getToken(true);
+    // Literals of other kinds, keywords, and any token out of place.
+    text = m_oLine.getToken(true);
   }
   return trace.exit(text);
 }
 
-std::string TPelmoraLine::setParentheses(const std::string& text) {
+std::string TPelmoraExpression::setParentheses(const std::string& text) {
   return TPelmoraTables::get().oOperatorPattern->search(text) ? "(" + text + ")" : text;
 }

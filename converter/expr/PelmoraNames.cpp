@@ -1,61 +1,61 @@
 // Names with their argument lists, array subscripts and With members.
-#include "core/PelmoraTrace.h"
-#include "core/PelmoraText.h"
-#include "expr/PelmoraUtil.h"
-#include "lexer/PelmoraLine.h"
+#include "base/PelmoraText.h"
+#include "base/PelmoraTrace.h"
+#include "expr/PelmoraExpression.h"
+#include "lexer/PelmoraTables.h"
 
+std::string TPelmoraExpression::getWithMember() {
+  std::string result = m_oNames.getWithName();
+  result += m_oLine.getToken(true);
+  result += getName();
+  return result;
+}
 
-std::string TPelmoraLine::getName() {
-  TTraceScope trace("getName");
-  std::string result;
-  if (peek() == ".") {
-    result = withName();
-    result += getToken(true);
-    result += getName();
-    return trace.exit(result);
-  }
-  if (*m_sTokenType != "ID") return trace.exit(result);
-  const std::string identifier = getToken(true);
-  result = identifier;
-  if (peek() == "(") {
+std::string TPelmoraExpression::getName() {
+  TTraceScope trace("TLine.getName");
+  if (m_oLine.peek() == ".") return trace.exit(getWithMember());
+  if (m_oLine.peekTokenType() != TTokenType::Id) return trace.exit(std::string());
+  const std::string identifier = m_oLine.getToken(true);
+  std::string result = identifier;
+  if (m_oLine.peek() == "(") {
     std::string list = getExpressionList();
-    if (isArrayName(identifier)) list = setBrackets(list);
+    if (m_oNames.isArrayName(identifier)) list = setBrackets(list);
     result += list;
   }
-  if (peek() == "(") result += getExpressionList();
-  while (peek() == ".") {
-    result += getToken(true);
+  if (m_oLine.peek() == "(") result += getExpressionList();
+  while (m_oLine.peek() == ".") {
+    result += m_oLine.getToken(true);
     result += getName();
   }
   return trace.exit(result);
 }
 
 // An argument list in "(a, b)" form; every omitted argument reads "undefined".
-std::string TPelmoraLine::getExpressionList() {
-  TTraceScope trace("getExpressionList");
-  std::string result = getToken(true);
-  while (peek() != ")" && !peek().empty()) {
-    if (peek() == ",") {
+std::string TPelmoraExpression::getExpressionList() {
+  TTraceScope trace("TLine.getExpressionList");
+  std::string result = m_oLine.getToken(true);
+  while (m_oLine.peek() != ")" && !m_oLine.peek().empty()) {
+    if (m_oLine.peek() == ",") {
       result += "undefined";
-      result += getToken(true);
+      result += m_oLine.getToken(true);
       result += " ";
-      if (peek() == ")") result += "undefined";
+      if (m_oLine.peek() == ")") result += "undefined";
     } else {
       result += getExpression();
-      if (peek() == ",") {
-        result += getToken(true);
+      if (m_oLine.peek() == ",") {
+        result += m_oLine.getToken(true);
         result += " ";
-        if (peek() == ")") result += "undefined";
+        if (m_oLine.peek() == ")") result += "undefined";
       }
     }
   }
-  result += getToken(true);
+  result += m_oLine.getToken(true);
   return trace.exit(result);
 }
 
 // "(i, j)" becomes "[i][j]"; lists holding a parenthesis stay one subscript.
-std::string TPelmoraLine::setBrackets(const std::string& text) {
-  TTraceScope trace("setBrackets");
+std::string TPelmoraExpression::setBrackets(const std::string& text) {
+  TTraceScope trace("TLine.setBrackets");
   std::string inner = text.substr(text.empty() ? 0 : 1);
   if (!inner.empty() && inner.back() == ')') inner.pop_back();
   if (inner.find('(') == std::string::npos) {
@@ -73,27 +73,24 @@ std::string TPelmoraLine::setBrackets(const std::string& text) {
   return trace.exit("[" + inner + "]");
 }
 
-// Copies a parenthesised group token by token, translating the names in it.
-std::string TPelmoraLine::getBalancedParentheses(bool markTo) {
-  TTraceScope trace("getBalancedParentheses");
-  std::string result = getToken(true);
-  while (peek() != ")" && !peek().empty()) {
-    if (peek() == "(") {
+std::string TPelmoraExpression::getBalancedParentheses(bool markTo) {
+  TTraceScope trace("TLine.getBalancedParentheses");
+  std::string result = m_oLine.getToken(true);
+  while (m_oLine.peek() != ")" && !m_oLine.peek().empty()) {
+    if (m_oLine.peek() == "(") {
       result += getBalancedParentheses(markTo);
-    } else if (peek() == ".") {
-      result += withName();
-      result += getToken(true);
-      result += getName();
-    } else if (*m_sTokenType == "ID") {
+    } else if (m_oLine.peek() == ".") {
+      result += getWithMember();
+    } else if (m_oLine.peekTokenType() == TTokenType::Id) {
       result += getName();
     } else {
-      const std::string token = getToken(true);
-      if (markTo && token == "To" && *m_sTokenType == "KEY")
-        result += kMarkedTo;
+      const std::string token = m_oLine.getToken(true);
+      if (markTo && token == "To" && m_oLine.peekTokenType() == TTokenType::Key)
+        result += TPelmoraLine::kMarkedTo;
       else
-        result += TPelmoraUtil::fixOperators(token);
+        result += fixOperators(token);
     }
   }
-  result += getToken(true);
+  result += m_oLine.getToken(true);
   return trace.exit(result);
 }

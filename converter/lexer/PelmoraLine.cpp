@@ -1,24 +1,13 @@
 // The tokenizer: typed, converted tokens from the front of a prepared line.
 #include "lexer/PelmoraLine.h"
 
-#include <stdexcept>
-
-#include "core/PelmoraException.h"
-#include "core/PelmoraGlb.h"
-#include "core/PelmoraText.h"
-#include "core/PelmoraTrace.h"
-#include "expr/PelmoraUtil.h"
-#include "lexer/PelmoraTables.h"
+#include "base/PelmoraText.h"
+#include "base/PelmoraTrace.h"
+#include "pelmora/PelmoraException.h"
 
 namespace {
-const std::string kEndMarker = "(EOF)";
+const std::string kEndMarkerText(TPelmoraLine::kEndMarker);
 }  // namespace
-
-const std::string TPelmoraLine::kNoTokenType;
-
-TPelmoraLine::TPelmoraLine() = default;
-
-TPelmoraLine::TPelmoraLine(TPelmoraGlb* iGlobalState) : m_oGlobalState(iGlobalState) {}
 
 std::string_view TPelmoraLine::remaining() const {
   return std::string_view(m_sConverted).substr(m_iConvertedPos);
@@ -32,33 +21,29 @@ std::string TPelmoraLine::getLine() const { return trim(remaining()); }
 
 std::string TPelmoraLine::getOriginal() const { return trim(m_sOriginal); }
 
-std::string TPelmoraLine::toUpperCase(std::string_view text) {
-  traceLine("Enter: TLine.toUpperCase");
+std::string TPelmoraLine::canonicalSpelling(std::string_view text) {
+  TTraceScope trace("TLine.toUpperCase");
   const std::string* canonical = TPelmoraTables::get().keyword(text);
-  std::string result = canonical ? *canonical : std::string(text);
-  if (traceEnabled()) traceLine("Exit: TLine.toUpperCase; -> Result: " + result);
-  return result;
+  return trace.exit(canonical ? *canonical : std::string(text));
 }
 
 std::string TPelmoraLine::getStr(std::string_view text) {
-  traceLine("Enter: TLine.getStr");
+  TTraceScope trace("TLine.getStr");
   size_t i = 1;
   while (i + 1 < text.size() && text[i] != '"') i += text[i] == '\\' ? 2 : 1;
-  std::string result(text.substr(0, std::min(i + 1, text.size())));
-  if (traceEnabled()) traceLine("Exit: TLine.getStr; -> Result: " + result);
-  return result;
+  return trace.exit(std::string(text.substr(0, std::min(i + 1, text.size()))));
 }
 
 namespace {
 
 // The token text in its JavaScript form, by type.
-std::string convertToken(TTokenKind kind, std::string token, std::string_view rest) {
-  if (kind == TTokenKind::Str) {
+std::string convertToken(TTokenType type, std::string token, std::string_view rest) {
+  if (type == TTokenType::Str) {
     token = TPelmoraLine::getStr(rest);
-  } else if (kind == TTokenKind::Date) {
+  } else if (type == TTokenType::Date) {
     token.front() = '"';
     token.back() = '"';
-  } else if (kind == TTokenKind::Hex) {
+  } else if (type == TTokenType::Hex) {
     for (size_t at = token.find("&H"); at != std::string::npos; at = token.find("&H", at + 2))
       token.replace(at, 2, "0x");
   }
@@ -108,21 +93,20 @@ void TPelmoraLine::scanToken() {
       traceLine("Line.getToken -> Token: " + std::string(rest.substr(0, length)) +
                 "; TokenType: " + pattern.value() + "; with Pattern:" + pattern.pattern() +
                 "; Converted: " + std::string(rest));
-    const TTokenKind kind = tables.lstTokenKinds[entry];
-    if (kind == TTokenKind::Toss) {
+    const TTokenType type = tables.lstTokenTypes[entry];
+    if (type == TTokenType::Toss) {
       consume(length);
       skipBlanks();
       fromEntry = entry + 1;
       continue;
     }
     try {
-      m_oScan.token = convertToken(kind, std::string(rest.substr(0, length)), rest);
+      m_oScan.token = convertToken(type, std::string(rest.substr(0, length)), rest);
     } catch (const std::exception&) {
       throw TPelmoraException("Parsing Error by the pattern: " + pattern.pattern(), -1,
                               std::string(rest));
     }
-    m_oScan.type = &pattern.value();
-    m_oScan.isNumber = kind == TTokenKind::Num;
+    m_oScan.type = type;
     m_oScan.tokenPos = m_iConvertedPos;
     m_oScan.length = m_oScan.token.size();
     m_oScan.hasResult = false;
@@ -137,18 +121,15 @@ void TPelmoraLine::skipBlanks() {
 }
 
 const std::string& TPelmoraLine::getToken(bool iAdvance) {
-  traceLine("Enter: TLine.getToken");
-  if (isEndMarker()) {
-    traceLine("Exit: TLine.getToken; -> Result: (EOF)");
-    return kEndMarker;
-  }
+  TTraceScope trace("TLine.getToken");
+  if (m_bEndMarker) return trace.exit(kEndMarkerText);
   skipBlanks();
   if (m_oScan.pos != m_iConvertedPos || traceEnabled()) {
     scanToken();
     m_bTokenFromScan = false;
   }
   m_iConvertedPos = m_oScan.tokenPos;
-  m_sTokenType = m_oScan.type;
+  m_oTokenType = m_oScan.type;
   if (iAdvance) {
     // Every conversion keeps the length of the text it replaces.
     consume(m_oScan.length);
@@ -156,44 +137,27 @@ const std::string& TPelmoraLine::getToken(bool iAdvance) {
   }
   if (!m_bTokenFromScan) {
     m_sToken = m_oScan.token;
-    if (m_oScan.isNumber && !m_sToken.empty() &&
+    if (m_oScan.type == TTokenType::Num && !m_sToken.empty() &&
         (m_sToken.back() == '&' || m_sToken.back() == '#'))
       m_sToken.pop_back();
     m_bTokenFromScan = true;
   }
   if (!m_oScan.hasResult || traceEnabled()) {
-    m_oScan.result = toUpperCase(m_sToken);
+    m_oScan.result = canonicalSpelling(m_sToken);
     m_oScan.hasResult = true;
   }
-  if (traceEnabled()) traceLine("Exit: TLine.getToken; -> Result: " + m_oScan.result);
-  return m_oScan.result;
+  return trace.exit(m_oScan.result);
 }
 
 const std::string& TPelmoraLine::peek() {
-  if (isEndMarker()) return kEndMarker;
-  if (++m_iPeekCount > kPeekLimit)
-    throw std::runtime_error("Looping because of illegal input: " + m_sOriginal);
+  if (m_bEndMarker) return kEndMarkerText;
+  if (++m_iPeekCount > kPeekLimit) throw TPelmoraLoopingException(m_sOriginal);
   return getToken(false);
 }
 
-void TPelmoraLine::eat(std::string_view /*iExpected*/) { getToken(true); }
-
 std::string TPelmoraLine::getRest() {
-  traceLine("Enter: TLine.getRest");
+  TTraceScope trace("TLine.getRest");
   std::string result;
-  while (true) {
-    if (peek().empty()) break;
-    if (peek() == "(EOF)") break;
-    result += TPelmoraUtil::fixOperators(getToken(true));
-  }
-  if (traceEnabled()) traceLine("Exit: TLine.getRest; -> Result: " + result);
-  return result;
-}
-
-std::string TPelmoraLine::withName() const {
-  return m_oGlobalState ? m_oGlobalState->getWithName() : std::string();
-}
-
-bool TPelmoraLine::isArrayName(const std::string& name) const {
-  return m_oGlobalState && m_oGlobalState->isArrayName(name);
+  while (!peek().empty() && !atEnd()) result += fixOperators(getToken(true));
+  return trace.exit(result);
 }

@@ -1,5 +1,4 @@
-// One prepared source line with its token cursor, and the expression
-// operations that read from it.
+// One prepared source line with its token cursor.
 //
 // Text is UTF-8. parseLine prepares a raw line (comment split off, string
 // literals and bracketed references rewritten, declaration words made
@@ -11,13 +10,16 @@
 #include <string_view>
 
 #include "lexer/PelmoraRegExCls.h"
-
-class TPelmoraGlb;
+#include "lexer/PelmoraTables.h"
 
 class TPelmoraLine {
  public:
-  TPelmoraLine();
-  explicit TPelmoraLine(TPelmoraGlb* iGlobalState);
+  // The prepared line that follows the last source line.
+  static constexpr std::string_view kEndMarker = "(EOF)";
+  // Counted look-aheads allowed per prepared line.
+  static constexpr int kPeekLimit = 1000;
+  // Bytes 0xFF never occur in UTF-8 text, so the mark cannot be forged.
+  static constexpr std::string_view kMarkedTo = "\xFFTo\xFF";
 
   // Line preparation. Throws TPelmoraException for a line that is not UTF-8.
   TPelmoraLine& parseLine(std::string_view iLine);
@@ -28,30 +30,26 @@ class TPelmoraLine {
   const std::string& getComment() const { return m_sComment; }
   std::string getOriginal() const;
 
-  // Tokens. peek counts against the look-ahead limit of the line. The token
-  // texts returned stay valid until the next token operation.
+  // Tokens. peek counts against the look-ahead limit of the line and throws
+  // TPelmoraLoopingException past it. The token texts returned stay valid
+  // until the next token operation.
   const std::string& peek();
-  const std::string& peekTokenType() const { return *m_sTokenType; }
+  // A counted look-ahead: true on the end marker line.
+  bool atEnd() { return peek() == kEndMarker; }
+  // The type of the token read or looked at last.
+  TTokenType peekTokenType() const { return m_oTokenType; }
   const std::string& getToken(bool iAdvance);
   const std::string& getCurrentToken() const { return m_sToken; }
   bool hasToken() const { return !m_sToken.empty(); }
-  void eat(std::string_view iExpected);
+  // Takes the next token, whatever it is: a missing keyword is no error.
+  void skipToken() { getToken(true); }
+  // Takes the remaining tokens, operators rewritten, joined without blanks.
   std::string getRest();
 
-  // Expressions and names.
-  std::string getExpression();
-  std::string getName();
-  // With `markTo`, each To keyword of the group is written as kMarkedTo.
-  std::string getBalancedParentheses(bool markTo = false);
-
   // The canonical spelling of a keyword, or the text unchanged.
-  static std::string toUpperCase(std::string_view text);
+  static std::string canonicalSpelling(std::string_view text);
   // The string literal at the front of a text that begins with a double quote.
   static std::string getStr(std::string_view text);
-
-  static constexpr int kPeekLimit = 1000;
-  // Bytes 0xFF never occur in UTF-8 text, so the mark cannot be forged.
-  static constexpr std::string_view kMarkedTo = "\xFFTo\xFF";
 
  private:
   // Line preparation.
@@ -65,35 +63,15 @@ class TPelmoraLine {
   void skipBlanks();
   size_t matchEntry(size_t fromEntry, size_t& length);
   void scanToken();
-  bool isEndMarker() const { return m_bEndMarker; }
-
-  // Expression grammar, loosest binding first.
-  std::string getArg();
-  std::string getLogic();
-  std::string getNotOp();
-  std::string getCompare();
-  std::string getUnary();
-  std::string getArithmeticOp();
-  std::string getFactor();
-  static std::string setParentheses(const std::string& text);
-
-  // Argument lists and subscripts.
-  std::string getExpressionList();
-  static std::string setBrackets(const std::string& text);
-
-  std::string withName() const;
-  bool isArrayName(const std::string& name) const;
 
   int m_iPeekCount = 0;
   std::string m_sOriginal;
   std::string m_sToken;
   std::string m_sComment;
-  static const std::string kNoTokenType;
-  const std::string* m_sTokenType = &kNoTokenType;  // a type name of the token table
+  TTokenType m_oTokenType = TTokenType::None;
   std::string m_sConverted;   // the prepared text; tokens are taken from
   size_t m_iConvertedPos = 0; // this offset on
   bool m_bEndMarker = false;
-  TPelmoraGlb* m_oGlobalState = nullptr;
   TPelmoraMatch m_oMatch;
 
   // The last scan, reused while the cursor stays where it began: a token is
@@ -102,8 +80,7 @@ class TPelmoraLine {
     size_t pos = std::string::npos;  // where the scan began
     size_t tokenPos = 0;             // where the token begins, past thrown-away words
     size_t length = 0;               // source bytes the token takes
-    const std::string* type = nullptr;
-    bool isNumber = false;
+    TTokenType type = TTokenType::None;
     std::string token;               // converted text
     std::string result;              // canonical spelling, once computed
     bool hasResult = false;

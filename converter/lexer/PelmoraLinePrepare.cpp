@@ -2,10 +2,10 @@
 // canonical declaration words.
 #include <array>
 
-#include "core/PelmoraException.h"
-#include "core/PelmoraText.h"
-#include "core/PelmoraTrace.h"
+#include "base/PelmoraText.h"
+#include "base/PelmoraTrace.h"
 #include "lexer/PelmoraLine.h"
+#include "pelmora/PelmoraException.h"
 
 namespace {
 
@@ -106,10 +106,10 @@ std::string rewriteVisibility(const std::string& text) {
 TPelmoraLine& TPelmoraLine::parseLine(std::string_view iLine) {
   if (!isValidUtf8(iLine)) throw TPelmoraException("Input is not valid UTF-8");
   m_sOriginal.assign(iLine);
-  m_bEndMarker = trimView(iLine) == "(EOF)";
+  m_bEndMarker = trimView(iLine) == kEndMarker;
   m_iPeekCount = 0;
   m_sComment.clear();
-  m_sTokenType = &kNoTokenType;
+  m_oTokenType = TTokenType::None;
   m_sConverted.clear();
   m_iConvertedPos = 0;
   m_oScan.pos = std::string::npos;
@@ -144,7 +144,7 @@ TPelmoraLine& TPelmoraLine::parseLine(std::string_view iLine) {
 // A string literal in JavaScript form: backslashes doubled, a doubled quote
 // becomes \". A literal left open at the end of the line is closed there.
 std::string_view TPelmoraLine::getString(std::string_view text) {
-  traceLine("Enter: TLine.getString");
+  TTraceScope trace("TLine.getString");
   std::string literal = "\"";
   size_t i = 1;
   bool closed = false;
@@ -169,13 +169,13 @@ std::string_view TPelmoraLine::getString(std::string_view text) {
   if (!closed) literal += '"';
   m_sConverted += literal;
   const std::string_view result = text.substr(i);
-  if (traceEnabled()) traceLine("Exit: TLine.getString; -> Result: " + std::string(result));
+  if (traceEnabled()) trace.exit(std::string(result));
   return result;
 }
 
 // A bracketed reference becomes a call of Range; "!" inside reads ".".
 std::string_view TPelmoraLine::getBracketed(std::string_view text) {
-  traceLine("Enter: TLine.getBracketed");
+  TTraceScope trace("TLine.getBracketed");
   std::string reference;
   size_t i = 1;
   while (i < text.size()) {
@@ -185,16 +185,16 @@ std::string_view TPelmoraLine::getBracketed(std::string_view text) {
   }
   m_sConverted += "Range(\"" + reference + "\")";
   const std::string_view result = text.substr(i);
-  if (traceEnabled()) traceLine("Exit: TLine.getBracketed; -> Result: " + std::string(result));
+  if (traceEnabled()) trace.exit(std::string(result));
   return result;
 }
 
 void TPelmoraLine::canonicalize(std::string& text) {
-  traceLine("Enter: TLine.canonicalize");
+  TTraceScope trace("TLine.canonicalize");
   // Only a line that begins with a visibility word or a property phrase
   // changes; the others are left in place.
   if (isVisibilityWord(firstWord(text)) || text.starts_with("Property ") ||
       text.starts_with("End Property"))
     text = rewriteVisibility(rewriteProperty(text));
-  if (traceEnabled()) traceLine("Exit: TLine.canonicalize; -> Result: " + text);
+  trace.exit(text);
 }

@@ -54,15 +54,14 @@ TPelmoraREgExCls::TPelmoraREgExCls(std::string iPattern, std::string iValue, boo
 
 TPelmoraREgExCls::~TPelmoraREgExCls() { pcre2_code_free(m_oRexEx); }
 
-bool TPelmoraREgExCls::run(std::string_view subject, size_t offset, uint32_t options,
-                           TPelmoraMatch& m) const {
+bool TPelmoraREgExCls::run(std::string_view subject, size_t offset, TPelmoraMatch& m) const {
   const auto match = [&](uint32_t extra) {
     // The JIT entry point skips the checks that pcre2_match repeats per call.
-    if (m_bJit && options == 0 && extra == 0)
+    if (m_bJit && extra == 0)
       return pcre2_jit_match(m_oRexEx, reinterpret_cast<PCRE2_SPTR>(subject.data()),
                              subject.size(), offset, PCRE2_NOTEMPTY, m.data(), nullptr);
     return pcre2_match(m_oRexEx, reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(),
-                       offset, options | extra | PCRE2_NOTEMPTY | PCRE2_NO_UTF_CHECK, m.data(),
+                       offset, extra | PCRE2_NOTEMPTY | PCRE2_NO_UTF_CHECK, m.data(),
                        nullptr);
   };
   int rc = match(0);
@@ -76,12 +75,7 @@ bool TPelmoraREgExCls::run(std::string_view subject, size_t offset, uint32_t opt
 }
 
 bool TPelmoraREgExCls::search(std::string_view subject, TPelmoraMatch& m) const {
-  return run(subject, 0, 0, m);
-}
-
-bool TPelmoraREgExCls::matchAtStart(std::string_view subject, TPelmoraMatch& m) const {
-  // The leftmost match starts at 0 exactly when an anchored match exists.
-  return run(subject, 0, PCRE2_ANCHORED, m);
+  return run(subject, 0, m);
 }
 
 bool TPelmoraREgExCls::search(std::string_view subject) const {
@@ -94,7 +88,7 @@ std::string TPelmoraREgExCls::replaceAll(std::string_view subject,
   TPelmoraMatch m;
   std::string out;
   size_t pos = 0;
-  while (pos <= subject.size() && run(subject, pos, 0, m)) {
+  while (pos <= subject.size() && run(subject, pos, m)) {
     out.append(subject.substr(pos, m.start() - pos));
     out.append(replacement);
     pos = m.start() + m.length();

@@ -50,8 +50,6 @@ class TPelmoraREgExCls {
   // Searches the subject for its first non-empty match. Throws
   // std::runtime_error when the engine fails (not for "no match").
   bool search(std::string_view subject, TPelmoraMatch& m) const;
-  // Like search, but a match must begin at the subject's first character.
-  bool matchAtStart(std::string_view subject, TPelmoraMatch& m) const;
   // Convenience for cold paths: search with a match block of its own.
   bool search(std::string_view subject) const;
   // Replaces every non-overlapping match by the literal replacement.
@@ -61,7 +59,7 @@ class TPelmoraREgExCls {
   std::bitset<256> possibleFirstBytes() const;
 
  private:
-  bool run(std::string_view subject, size_t offset, uint32_t options, TPelmoraMatch& m) const;
+  bool run(std::string_view subject, size_t offset, TPelmoraMatch& m) const;
 
   std::string m_sPattern;
   std::string m_sValue;

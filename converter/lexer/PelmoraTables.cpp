@@ -3,38 +3,39 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/PelmoraText.h"
+#include "base/PelmoraText.h"
+#include "pelmora/PelmoraMarks.h"
 
 namespace {
 
 struct TokenPattern {
-  const char* type;
+  TTokenType type;
   const char* pattern;
 };
 
 // Order decides: the first entry that matches at the current position wins.
 constexpr TokenPattern kTokenPatterns[] = {
-    {"OP", R"((?i)\b(Mod|Is|Not|AndAlso|And|OrElse|Or|Xor|Eqv|Like|New)\b)"},
-    {"ENDXX", R"((?i)\b(End +(If|Sub|Function|While|With|Select))\b)"},
-    {"EXIT", R"((?i)\b(Exit)\b)"},
-    {"TOSS", R"((?i)\b(Private|Public|Static|Let|Set)\b)"},
-    {"PUNT", R"((?i)\b(Attribute|Option|Declare)\b)"},
-    {"PUNT", R"((?i)\b(Open .* For |Close #\w+)\b)"},
-    {"PUNT", R"((?i)\b(Print #|Line Input #)\b)"},
-    {"PUNT", R"((?i)\b(On Error (Resume Next|GoTo 0)|Resume|GoTo)\b)"},
-    {"ONERROR", R"((?i)\b(On Error)\b)"},
-    {"KEY", R"((?i)\b(Then|Else|To|Downto|Step|As|ByVal|ByRef)\b)"},
-    {"TYPE", R"((?i)\b(Type|End Type)\b)"},
-    {"ID", R"([a-zA-Z](\w)*\$?)"},
-    {"DATE", R"(#\d+/\d+/\d+#)"},
-    {"NUM", R"(((\d+\.?\d*)|(\.\d+))([eE][-+]?\d+)?[&#]?)"},
-    {"HEX", R"(&H[a-fA-F0-9]+)"},
-    {"OP", R"(<>|<=|>=|:=)"},
-    {"OP", R"([*^/\\+\-&=><])"},
-    {"STR", R"("[^"]*")"},
-    {"COMMENT", R"(".*)"},
-    {"CHR", R"(.)"},
-    {"END", R"(^$)"},
+    {TTokenType::Op, R"((?i)\b(Mod|Is|Not|AndAlso|And|OrElse|Or|Xor|Eqv|Like|New)\b)"},
+    {TTokenType::EndXX, R"((?i)\b(End +(If|Sub|Function|While|With|Select))\b)"},
+    {TTokenType::Exit, R"((?i)\b(Exit)\b)"},
+    {TTokenType::Toss, R"((?i)\b(Private|Public|Static|Let|Set)\b)"},
+    {TTokenType::Punt, R"((?i)\b(Attribute|Option|Declare)\b)"},
+    {TTokenType::Punt, R"((?i)\b(Open .* For |Close #\w+)\b)"},
+    {TTokenType::Punt, R"((?i)\b(Print #|Line Input #)\b)"},
+    {TTokenType::Punt, R"((?i)\b(On Error (Resume Next|GoTo 0)|Resume|GoTo)\b)"},
+    {TTokenType::OnError, R"((?i)\b(On Error)\b)"},
+    {TTokenType::Key, R"((?i)\b(Then|Else|To|Downto|Step|As|ByVal|ByRef)\b)"},
+    {TTokenType::Type, R"((?i)\b(Type|End Type)\b)"},
+    {TTokenType::Id, R"([a-zA-Z](\w)*\$?)"},
+    {TTokenType::Date, R"(#\d+/\d+/\d+#)"},
+    {TTokenType::Num, R"(((\d+\.?\d*)|(\.\d+))([eE][-+]?\d+)?[&#]?)"},
+    {TTokenType::Hex, R"(&H[a-fA-F0-9]+)"},
+    {TTokenType::Op, R"(<>|<=|>=|:=)"},
+    {TTokenType::Op, R"([*^/\\+\-&=><])"},
+    {TTokenType::Str, R"("[^"]*")"},
+    {TTokenType::Comment, R"(".*)"},
+    {TTokenType::Chr, R"(.)"},
+    {TTokenType::End, R"(^$)"},
 };
 
 constexpr const char* kKeywords[] = {
@@ -47,19 +48,31 @@ constexpr const char* kKeywords[] = {
     "Then",  "To",    "True",   "Type",   "Until",   "While",   "With",       "Xor",
 };
 
+// Operator tokens and their JavaScript form. A row stands for the whole
+// token only: "1E-5" or a string holding "=" are no operators.
+constexpr const char* kOperators[][2] = {
+    {"<>", " != "},        {"<=", " <= "},  {">=", " >= "},   {"=", " == "},   {"<", " < "},
+    {">", " > "},          {"&", " + "},    {"+", " + "},     {"-", " - "},    {"*", " * "},
+    {"/", " / "},          {"\\", " / "},   {"^", TPelmoraMarks::kExponent.data()}, {"Xor", " ^ "}, {"And", " && "},
+    {"Or", " || "},        {"Is", " == "},  {"IsNot", " != "}, {"Mod", " % "}, {"New", "new "},
+    {"Not", "!"},
+};
+
 }  // namespace
+
+const std::string& tokenTypeName(TTokenType type) {
+  static const std::string kNames[] = {"",    "OP",  "ENDXX", "EXIT", "TOSS", "PUNT",
+                                       "ONERROR", "KEY", "TYPE", "ID", "DATE", "NUM",
+                                       "HEX", "STR", "COMMENT", "CHR", "END"};
+  return kNames[static_cast<size_t>(type)];
+}
 
 TPelmoraTables::TPelmoraTables() {
   for (const TokenPattern& p : kTokenPatterns) {
-    const std::string_view type = p.type;
-    lstTokenKinds.push_back(type == "TOSS"   ? TTokenKind::Toss
-                            : type == "STR"  ? TTokenKind::Str
-                            : type == "DATE" ? TTokenKind::Date
-                            : type == "HEX"  ? TTokenKind::Hex
-                            : type == "NUM"  ? TTokenKind::Num
-                                             : TTokenKind::Plain);
-    lstTokenPatterns.push_back(std::make_unique<TPelmoraREgExCls>(p.pattern, p.type));
-    lstAnchoredTokenPatterns.push_back(std::make_unique<TPelmoraREgExCls>(p.pattern, p.type, true));
+    const std::string& name = tokenTypeName(p.type);
+    lstTokenTypes.push_back(p.type);
+    lstTokenPatterns.push_back(std::make_unique<TPelmoraREgExCls>(p.pattern, name));
+    lstAnchoredTokenPatterns.push_back(std::make_unique<TPelmoraREgExCls>(p.pattern, name, true));
   }
   for (size_t entry = 0; entry + 1 < lstTokenPatterns.size(); ++entry) {
     const std::bitset<256> first = lstTokenPatterns[entry]->possibleFirstBytes();
@@ -72,6 +85,7 @@ TPelmoraTables::TPelmoraTables() {
     m_keywordIndex.emplace(pair.m_sKey, &pair.m_sValue);
     m_longestKeyword = std::max(m_longestKeyword, pair.m_sKey.size());
   }
+  for (const auto& row : kOperators) m_operatorTable.emplace(row[0], row[1]);
   lstLogicOperators = {"And", "Or", "Xor"};
   lstCompareOperators = {"<", ">", "=", "<=", ">=", "<>", "Is", "IsNot", "Like"};
   lstArithmeticOperators = {"+", "-", "*", "/", "\\", "Mod", "&", ">>", "<<"};
@@ -80,9 +94,14 @@ TPelmoraTables::TPelmoraTables() {
 
 const std::string* TPelmoraTables::keyword(std::string_view word) const {
   // Every keyword begins with a letter and none is long.
-  if (word.empty() || word.size() > m_longestKeyword || !std::isalpha(static_cast<unsigned char>(word[0])))
+  if (word.empty() || word.size() > m_longestKeyword ||
+      !std::isalpha(static_cast<unsigned char>(word[0])))
     return nullptr;
   auto it = m_keywordIndex.find(asciiLower(word));
   return it == m_keywordIndex.end() ? nullptr : it->second;
 }
 
+std::string TPelmoraTables::fixOperators(const std::string& token) const {
+  const auto it = m_operatorTable.find(token);
+  return it == m_operatorTable.end() ? token : it->second;
+}

@@ -1,20 +1,19 @@
 // Assignments, procedure calls, labels and ":"-separated statements.
-#include "core/Pelmora.h"
-#include "core/PelmoraConv.h"
-#include "core/PelmoraPatterns.h"
-#include "core/PelmoraText.h"
+#include "statements/PelmoraTranslator.h"
+#include "statements/PelmoraPatterns.h"
+#include "base/PelmoraText.h"
 
-void TPelmora::translateAssignment() {
+void TPelmoraTranslator::translateAssignment() {
   TPelmoraLine& ln = line();
-  std::string name = ln.getName();
+  std::string name = m_oExpr.getName();
 
   if (ln.peek() == ":") {  // a label
-    writeLine(markManual(name, " ", trim(ln.getRest())));
-    m_oConv->advance();
+    writeLine(markManual(name + " " + trim(ln.getRest())));
+    m_oConv.advance();
     return;
   }
 
-  const int32_t lineNumber = m_oConv->getCurrentLineNumber();
+  const int32_t lineNumber = m_oConv.getCurrentLineNumber();
   if (m_iRereadLine != lineNumber && ln.peek() == ",") {
     // "MsgBox (a), b": the name took "(a)" as its argument list; re-read the
     // line as "MsgBox ((a), b)". A line is re-read at most once, also when
@@ -24,7 +23,7 @@ void TPelmora::translateAssignment() {
     if (blank != std::string::npos) {
       m_iRereadLine = lineNumber;
       ln.parseLine(original);
-      const std::string prepared = m_oConv->getCurrentLineAsString();
+      const std::string prepared = m_oConv.getCurrentLineAsString();
       std::string rewritten = prepared.substr(0, std::min(blank + 1, prepared.size()));
       rewritten += "(";
       if (blank + 1 < prepared.size()) rewritten += trim(std::string_view(prepared).substr(blank + 1));
@@ -38,21 +37,22 @@ void TPelmora::translateAssignment() {
 
   std::string statement;
   if (ln.peek() == "=") {
-    ln.eat("=");
-    if (name == m_oConv->getFunctionName()) name = "_" + name;
+    ln.skipToken();  // =
+    if (name == m_oNames.getFunctionName()) name = "_" + name;
     std::string prefix;
     if (ln.peek() == "New") {
-      ln.eat("New");
+      ln.skipToken();
       prefix = "new ";
     } else if (ln.peek().starts_with("Array")) {
       prefix = "new ";
-      declareName(name);
+      m_oNames.declareName(name);
     }
-    statement = name + " = " + prefix + ln.getExpression();
-  } else if (isTokenType("ID") || isTokenType("NUM") || isTokenType("STR") || ln.peek() == "-") {
+    statement = name + " = " + prefix + m_oExpr.getExpression();
+  } else if (isTokenType(TTokenType::Id) || isTokenType(TTokenType::Num) ||
+             isTokenType(TTokenType::Str) || ln.peek() == "-") {
     std::string arguments;
-    while (!ln.peek().empty() && !isTokenType("KEY") && ln.peek() != ":") {
-      arguments += ln.getExpression();
+    while (!ln.peek().empty() && !isTokenType(TTokenType::Key) && ln.peek() != ":") {
+      arguments += m_oExpr.getExpression();
       if (ln.peek() == ",") arguments += ln.getToken(true) + " ";
     }
     statement = name + "(" + arguments + ")";
@@ -66,19 +66,19 @@ void TPelmora::translateAssignment() {
   writeLine(trim(statement) + ";");
 
   if (ln.peek() == ":")
-    ln.eat(":");
+    ln.skipToken();  // the next statement follows on this line
   else
-    m_oConv->advance();
+    m_oConv.advance();
 }
 
-void TPelmora::translateCall() {
+void TPelmoraTranslator::translateCall() {
   TPelmoraLine& ln = line();
-  ln.eat("Call");
-  const std::string name = ln.getName();
+  ln.skipToken();  // Call
+  const std::string name = m_oExpr.getName();
   std::string arguments;
   auto readArguments = [&] {
     while (!ln.peek().empty()) {
-      arguments += ln.getExpression();
+      arguments += m_oExpr.getExpression();
       if (ln.peek() == ",") arguments += ln.getToken(true) + " ";
     }
   };
@@ -91,5 +91,5 @@ void TPelmora::translateCall() {
     readArguments();
     writeLine(name, "(", arguments, ");");
   }
-  m_oConv->advance();
+  m_oConv.advance();
 }

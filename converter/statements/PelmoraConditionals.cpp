@@ -1,125 +1,110 @@
 // If blocks and Select Case, written as JavaScript if / else if chains.
-#include "core/Pelmora.h"
-#include "core/PelmoraConv.h"
-#include "core/PelmoraPatterns.h"
-#include "core/PelmoraTrace.h"
-#include "expr/PelmoraUtil.h"
+#include "statements/PelmoraTranslator.h"
+#include "statements/PelmoraPatterns.h"
+#include "base/PelmoraTrace.h"
 
-namespace {
-
-bool endsIfPart(TPelmoraLine& ln) {
-  return ln.peek() == "End If" || ln.peek() == "Else" || ln.peek() == "ElseIf";
-}
-
-}  // namespace
-
-void TPelmora::translateIf() {
+void TPelmoraTranslator::translateIf() {
   TBlockScope block(*this);
-  traceLine("Enter: TPelmoraConverter.translateIf");
+  TTraceScope trace("TPelmoraConverter.translateIf");
   TPelmoraLine& ln = line();
-  ln.eat("If");
-  std::string condition = ln.getExpression();
-  ln.eat("Then");
+  ln.skipToken();  // If
+  std::string condition = m_oExpr.getExpression();
+  ln.skipToken();  // Then
   writeLine("if (", condition, ") {");
-  m_oConv->indent();
-  m_oConv->advance();
-  while (!endsIfPart(ln)) translate();
-
+  {
+    TPelmoraWriter::TIndent body(m_oWriter);
+    m_oConv.advance();
+    translateUntil({"End If", "Else", "ElseIf"}, TAtEnd::Fail);
+  }
   while (ln.peek() == "ElseIf") {
-    ln.eat("ElseIf");
-    m_oConv->undent();
-    condition = ln.getExpression();
-    ln.eat("Then");
+    ln.skipToken();
+    condition = m_oExpr.getExpression();
+    ln.skipToken();  // Then
     writeLine("} else if (", condition, ") {");
-    m_oConv->indent();
-    m_oConv->advance();
-    while (!endsIfPart(ln)) translate();
+    TPelmoraWriter::TIndent body(m_oWriter);
+    m_oConv.advance();
+    translateUntil({"End If", "Else", "ElseIf"}, TAtEnd::Fail);
   }
-
   if (ln.peek() == "Else") {
-    ln.eat("Else");
-    m_oConv->undent();
+    ln.skipToken();
     writeLine("} else {");
-    m_oConv->advance();
-    m_oConv->indent();
-    while (ln.peek() != "End If") translate();
+    TPelmoraWriter::TIndent body(m_oWriter);
+    m_oConv.advance();
+    translateUntil({"End If"}, TAtEnd::Fail);
   }
-
-  ln.eat("End If");
-  m_oConv->undent();
+  ln.skipToken();  // End If
   writeLine("}");
-  m_oConv->advance();
-  traceLine("Exit: TPelmoraConverter.translateIf");
+  m_oConv.advance();
+  trace.exit();
 }
 
 // Every clause compares the translated selector again. The Select line
 // itself gives an empty line.
-void TPelmora::translateSelect() {
+void TPelmoraTranslator::translateSelect() {
   TBlockScope block(*this);
   TPelmoraLine& ln = line();
-  ln.eat("Select");
-  ln.eat("Case");
-  const std::string selector = ln.getExpression();
+  ln.skipToken();  // Select
+  ln.skipToken();  // Case
+  const std::string selector = m_oExpr.getExpression();
   skipEmptyLines();
   int clauseIndex = 1;
   while (ln.peek() != "End Select") {
     if (ln.peek() == "Case") {
       translateCase(selector, clauseIndex);
       ++clauseIndex;
-    } else if (ln.peek() == "(EOF)") {
+    } else if (ln.atEnd()) {
       raiseUnexpectedEnd();
     }
   }
-  ln.eat("End Select");
+  ln.skipToken();
   writeLine("}");
-  m_oConv->advance();
+  m_oConv.advance();
 }
 
-void TPelmora::translateCase(const std::string& selector, int clauseIndex) {
+void TPelmoraTranslator::translateCase(const std::string& selector, int clauseIndex) {
   TPelmoraLine& ln = line();
-  ln.eat("Case");
+  ln.skipToken();
   const std::string prefix = clauseIndex == 1 ? "" : "} else ";
   if (ln.peek() == "Else") {
-    ln.eat("Else");
+    ln.skipToken();
     // A lone "Case Else" opens the chain, so the braces still balance.
     writeLine(clauseIndex == 1 ? "{" : "} else {");
   } else {
     std::string condition;
     while (!ln.peek().empty() && ln.peek() != ":") {
-      if (ln.peek() == "Is") ln.getToken(true);
-      if (isTokenType("OP") && ln.peek() != "-" && ln.peek() != "+") {
-        const std::string op = TPelmoraUtil::fixOperators(ln.getToken(true));
-        const std::string value = ln.getExpression();
+      if (ln.peek() == "Is") ln.skipToken();
+      if (isTokenType(TTokenType::Op) && ln.peek() != "-" && ln.peek() != "+") {
+        const std::string op = fixOperators(ln.getToken(true));
+        const std::string value = m_oExpr.getExpression();
         condition += selector + " " + op + " " + parenthesizeCaseValue(value);
       } else {
-        const std::string value = ln.getExpression();
+        const std::string value = m_oExpr.getExpression();
         if (ln.peek() == "To") {
-          ln.eat("To");
-          const std::string upper = ln.getExpression();
+          ln.skipToken();
+          const std::string upper = m_oExpr.getExpression();
           condition += selector + " >= " + value + " && " + selector + " <= " + upper;
         } else {
           condition += selector + " == " + parenthesizeCaseValue(value);
         }
       }
       if (ln.peek() == ",") {
-        ln.eat(",");
+        ln.skipToken();
         condition += " || ";
       }
     }
     writeLine(prefix, "if (", condition, ") {");
   }
-  m_oConv->indent();
+  TPelmoraWriter::TIndent body(m_oWriter);
   if (ln.peek() == ":") {
-    ln.eat(":");
+    ln.skipToken();
     translate();
   } else {
-    m_oConv->advance();
-    while (ln.peek() != "Case" && ln.peek() != "End Select") translate();
+    m_oConv.advance();
+    translateUntil({"Case", "End Select"}, TAtEnd::Fail);
   }
-  m_oConv->undent();
 }
 
-std::string TPelmora::parenthesizeCaseValue(const std::string& value) {
+std::string TPelmoraTranslator::parenthesizeCaseValue(const std::string& value) {
   const TPelmoraPatterns& p = TPelmoraPatterns::get();
   if (p.reSimpleName.search(value) || p.reQuotedString.search(value)) return value;
   return "(" + value + ")";

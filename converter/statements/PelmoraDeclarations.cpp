@@ -1,7 +1,6 @@
 // Dim, ReDim, Global and Const: "var" lines, user types created with "new",
 // arrays allocated with "new Array", multi-dimensional ones level by level.
-#include "core/Pelmora.h"
-#include "core/PelmoraConv.h"
+#include "statements/PelmoraTranslator.h"
 
 namespace {
 
@@ -50,7 +49,7 @@ std::string loopLetters(size_t k) {
 
 }  // namespace
 
-void TPelmora::translateDim() {
+void TPelmoraTranslator::translateDim() {
   TPelmoraLine& ln = line();
   const std::string keyword = ln.getToken(true);
   while (true) {
@@ -60,7 +59,7 @@ void TPelmora::translateDim() {
     std::string boundsText;
     std::vector<std::string> bounds;
     if (ln.peek() == "(") {
-      const std::string marked = ln.getBalancedParentheses(true);
+      const std::string marked = m_oExpr.getBalancedParentheses(true);
       bounds = boundList(marked);
       if (marked.find(kToMark) != std::string::npos)
         boundsText = "(/* " + removeMarks(marked, " To ") + " */)";
@@ -70,33 +69,33 @@ void TPelmora::translateDim() {
 
     std::string typeText;
     if (ln.peek() == "As") {
-      ln.eat("As");
+      ln.skipToken();
       if (ln.peek() == "New") {
         typeText = "New ";
-        ln.eat("New");
+        ln.skipToken();
       }
-      typeText += ln.getName();
+      typeText += m_oExpr.getName();
       if (ln.peek() == "*") {
         typeText += ln.getToken(true);
-        typeText += ln.getExpression();
+        typeText += m_oExpr.getExpression();
       }
     }
 
     std::string initialValue;
     if (ln.peek() == "=") {
-      ln.eat("=");
+      ln.skipToken();
       if (ln.peek() != "{") {
-        initialValue = ln.getExpression();
+        initialValue = m_oExpr.getExpression();
       } else {
-        ln.eat("{");
+        ln.skipToken();
         while (ln.peek() != "}" && ln.peek() != "(EOF)") initialValue += ln.getToken(true);
-        ln.eat("}");
+        ln.skipToken();
       }
     }
 
     bool userType = false;
     if (!typeText.empty()) {
-      if (m_oConv->isTypeName(typeText))
+      if (m_oNames.isTypeName(typeText))
         userType = true;
       else
         typeText = "// " + typeText;
@@ -115,35 +114,35 @@ void TPelmora::translateDim() {
         writeLine("var ", name, " = new Array(", bounds.empty() ? "" : bounds.front(), ");");
       else
         translateArrayDim(name, typeText + " // multi-dim", bounds);
-      declareName(name);
-    } else if (!m_oConv->isArrayName(name)) {
+      m_oNames.declareName(name);
+    } else if (!m_oNames.isArrayName(name)) {
       writeLine("var ", name, " = new Array", boundsText, "; ", typeText, " // ReDim decl");
-      declareName(name);
+      m_oNames.declareName(name);
     } else if (boundsText.find(',') != std::string::npos) {
       translateArrayDim(name, typeText, bounds);
     }
 
     if (ln.peek() != ",") break;
-    ln.eat(",");
+    ln.skipToken();
   }
-  m_oConv->advance();
+  m_oConv.advance();
 }
 
 // A first-level array, then one nested loop per further dimension that
 // allocates the next level.
-void TPelmora::translateArrayDim(const std::string& name, const std::string& typeText,
+void TPelmoraTranslator::translateArrayDim(const std::string& name, const std::string& typeText,
                                  const std::vector<std::string>& bounds) {
   writeLine("var ", name, " = new Array(", bounds.front(), "); ", typeText);
   std::string path;
   for (size_t k = 1; k < bounds.size(); ++k) {
     const std::string index = "_" + loopLetters(k);
     writeLine("for (var ", index, " = 0; ", index, " < ", bounds[k - 1], "; ++", index, ") {");
-    m_oConv->indent();
+    m_oWriter.indent();
     path += "[" + index + "]";
     writeLine(name, path, " = new Array(", bounds[k], ");");
   }
   for (size_t k = 1; k < bounds.size(); ++k) {
-    m_oConv->undent();
+    m_oWriter.undent();
     writeLine("}");
   }
 }

@@ -1,16 +1,15 @@
 // The statement dispatcher: one statement, routed by its first token.
-#include "core/Pelmora.h"
-#include "core/PelmoraConv.h"
-#include "core/PelmoraException.h"
-#include "core/PelmoraText.h"
-#include "core/PelmoraTrace.h"
+#include "base/PelmoraText.h"
+#include "base/PelmoraTrace.h"
+#include "pelmora/PelmoraException.h"
+#include "statements/PelmoraTranslator.h"
 
-void TPelmora::translate() {
-  traceLine("Enter: TPelmoraConverter.translate");
+void TPelmoraTranslator::translate() {
+  TTraceScope trace("TPelmoraConverter.translate");
   const std::string token = line().peek();
-  const std::string type = line().peekTokenType();
-  if (traceEnabled()) traceLine("-> Peek: " + token + "; PeekType: " + type);
-  if (token == "(EOF)") raiseUnexpectedEnd();
+  const TTokenType type = line().peekTokenType();
+  if (traceEnabled()) traceLine("-> Peek: " + token + "; PeekType: " + tokenTypeName(type));
+  if (token == TPelmoraLine::kEndMarker) raiseUnexpectedEnd();
 
   if (trimView(token).empty()) {
     passEmptyLine();
@@ -38,30 +37,31 @@ void TPelmora::translate() {
     translateWith();
   } else if (token == "Type") {
     translateType();
-  } else if (type == "PUNT") {
+  } else if (type == TTokenType::Punt) {
     translatePunt();
   } else if (token == "On Error") {
     translateOnError();
-  } else if (type == "ID" || token == ".") {
+  } else if (type == TTokenType::Id || token == ".") {
     translateAssignment();
   } else {
     translateOther();
   }
-  traceLine("Exit: TPelmoraConverter.translate");
+  trace.exit();
 }
 
-void TPelmora::raiseUnexpectedEnd() {
+// A block asked for one more statement at the end of the source.
+void TPelmoraTranslator::raiseUnexpectedEnd() {
   throw TPelmoraException("Unexpected end of file, line " + line().getOriginal(),
-                          m_oConv->getCurrentLineNumber(), "");
+                          m_oConv.getCurrentLineNumber(), "");
 }
 
 // Statements with no JavaScript counterpart, commented out for manual work.
-void TPelmora::translatePunt() {
+void TPelmoraTranslator::translatePunt() {
   writeLine(markManual(line().getLine()));
-  m_oConv->advance();
+  m_oConv.advance();
 }
 
-void TPelmora::translateOther() {
+void TPelmoraTranslator::translateOther() {
   writeLine(markManual(line().getRest()));
-  m_oConv->advance();
+  m_oConv.advance();
 }

@@ -1,27 +1,26 @@
 // For, For Each, Do and While loops.
-#include "core/Pelmora.h"
-#include "core/PelmoraConv.h"
+#include "statements/PelmoraTranslator.h"
 
-void TPelmora::translateFor() {
+void TPelmoraTranslator::translateFor() {
   TBlockScope block(*this);
   TPelmoraLine& ln = line();
-  ln.eat("For");
+  ln.skipToken();  // For
   if (ln.peek() == "Each") {
     translateForEach();
     return;
   }
   const std::string variable = ln.getToken(true);
-  ln.eat("=");
-  const std::string start = ln.getExpression();
+  ln.skipToken();  // =
+  const std::string start = m_oExpr.getExpression();
   const bool upward = ln.getToken(true) == "To";
   std::string comparison = upward ? "<=" : ">=";
   std::string incrementOperator = upward ? "+=" : "-=";
-  const std::string limit = ln.getExpression();
+  const std::string limit = m_oExpr.getExpression();
 
   std::string step = "1";
   if (ln.peek() == "Step") {
-    ln.eat("Step");
-    const std::string given = ln.getExpression();
+    ln.skipToken();
+    const std::string given = m_oExpr.getExpression();
     if (!given.empty()) step = given;  // "Step" with nothing after it is no Step
     if (step.front() == '-') {
       comparison = ">=";
@@ -44,82 +43,82 @@ void TPelmora::translateFor() {
   translateForBody();
 }
 
-void TPelmora::translateForEach() {
+void TPelmoraTranslator::translateForEach() {
   TPelmoraLine& ln = line();
-  ln.eat("Each");
+  ln.skipToken();  // Each
   const std::string variable = ln.getToken(true);
   if (ln.peek() == "As") {
-    ln.eat("As");
-    ln.getName();
+    ln.skipToken();
+    m_oExpr.getName();
   }
-  ln.eat("In");
-  const std::string collection = ln.getExpression();
+  ln.skipToken();  // In
+  const std::string collection = m_oExpr.getExpression();
   writeLine("for (var ", variable, " in ", collection, ") {");
   translateForBody();
 }
 
 // The body up to "Next" (whatever follows it on its line) or the end of the
 // source, which closes a For quietly.
-void TPelmora::translateForBody() {
-  TPelmoraLine& ln = line();
-  m_oConv->indent();
-  m_oConv->advance();
-  while (ln.peek() != "Next" && ln.peek() != "(EOF)") translate();
-  m_oConv->undent();
+void TPelmoraTranslator::translateForBody() {
+  {
+    TPelmoraWriter::TIndent body(m_oWriter);
+    m_oConv.advance();
+    translateUntil({"Next"}, TAtEnd::Close);
+  }
   writeLine("}");
-  m_oConv->advance();
+  m_oConv.advance();
 }
 
-void TPelmora::translateDo() {
+void TPelmoraTranslator::translateDo() {
   TBlockScope block(*this);
   TPelmoraLine& ln = line();
-  ln.eat("Do");
+  ln.skipToken();  // Do
   if (ln.peek() == "While") {
-    ln.eat("While");
-    writeLine("while (", ln.getExpression(), ") {");
+    ln.skipToken();
+    writeLine("while (", m_oExpr.getExpression(), ") {");
   } else if (ln.peek() == "Until") {
-    ln.eat("Until");
-    writeLine("while (!(", ln.getExpression(), ")) {");
+    ln.skipToken();
+    writeLine("while (!(", m_oExpr.getExpression(), ")) {");
   } else {
     writeLine("while (1) {");
   }
-  m_oConv->advance();
-  m_oConv->indent();
-  while (ln.peek() != "Loop") translate();
-  ln.eat("Loop");
-
-  // A bottom test becomes an "if" with "break;" at the end of the body.
-  std::string bottomTest;
-  if (ln.peek() == "While") {
-    ln.eat("While");
-    bottomTest = "if (!(" + ln.getExpression() + "))";
-  } else if (ln.peek() == "Until") {
-    ln.eat("Until");
-    bottomTest = "if (" + ln.getExpression() + ")";
+  {
+    TPelmoraWriter::TIndent body(m_oWriter);
+    m_oConv.advance();
+    translateUntil({"Loop"}, TAtEnd::Fail);
+    ln.skipToken();  // Loop
+    // A bottom test becomes an "if" with "break;" at the end of the body.
+    std::string bottomTest;
+    if (ln.peek() == "While") {
+      ln.skipToken();
+      bottomTest = "if (!(" + m_oExpr.getExpression() + "))";
+    } else if (ln.peek() == "Until") {
+      ln.skipToken();
+      bottomTest = "if (" + m_oExpr.getExpression() + ")";
+    }
+    if (!bottomTest.empty()) {
+      writeLine(bottomTest);
+      TPelmoraWriter::TIndent breakLine(m_oWriter);
+      writeLine("break;");
+    }
   }
-  if (!bottomTest.empty()) {
-    writeLine(bottomTest);
-    m_oConv->indent();
-    writeLine("break;");
-    m_oConv->undent();
-  }
-  m_oConv->undent();
   writeLine("}");
-  m_oConv->advance();
+  m_oConv.advance();
 }
 
-void TPelmora::translateWhile() {
+void TPelmoraTranslator::translateWhile() {
   TBlockScope block(*this);
   TPelmoraLine& ln = line();
-  ln.eat("While");
-  const std::string condition = ln.getExpression();
+  ln.skipToken();  // While
+  const std::string condition = m_oExpr.getExpression();
   // Written after the move, so the header carries the next line's comment.
-  m_oConv->advance();
+  m_oConv.advance();
   writeLine("while (", condition, ") {");
-  m_oConv->indent();
-  while (ln.peek() != "End While" && ln.peek() != "Wend") translate();
-  ln.getToken(true);
-  m_oConv->undent();
+  {
+    TPelmoraWriter::TIndent body(m_oWriter);
+    translateUntil({"End While", "Wend"}, TAtEnd::Fail);
+  }
+  ln.skipToken();  // End While or Wend
   writeLine("}");
-  m_oConv->advance();
+  m_oConv.advance();
 }

@@ -1,33 +1,34 @@
 // Sub and Function blocks, parameter lists and Exit statements.
-#include "core/Pelmora.h"
-#include "core/PelmoraConv.h"
-#include "core/PelmoraText.h"
+#include "statements/PelmoraTranslator.h"
+#include "base/PelmoraText.h"
+#include "pelmora/PelmoraMarks.h"
 
-void TPelmora::translateSub() {
+void TPelmoraTranslator::translateSub() {
   TBlockScope block(*this);
   TPelmoraLine& ln = line();
-  m_oConv->enterSub();
-  ln.eat("Sub");
+  m_oNames.enterSub();
+  ln.skipToken();  // Sub
   const std::string name = ln.getToken(true);
   const std::string parameters = translateParameters();
   writeLine("function ", name, "(", parameters, ") {");
-  m_oConv->indent();
-  m_oConv->advance();
-  while (ln.peek() != "End Sub" && ln.peek() != "(EOF)") translate();
-  ln.eat("End Sub");
-  m_oConv->undent();
+  {
+    TPelmoraWriter::TIndent body(m_oWriter);
+    m_oConv.advance();
+    translateUntil({"End Sub"}, TAtEnd::Close);
+    ln.skipToken();  // End Sub
+  }
   writeLine("}");
-  m_oConv->leaveSub();
-  m_oConv->advance();
+  m_oNames.leaveSub();
+  m_oConv.advance();
 }
 
-void TPelmora::translateFunction() {
+void TPelmoraTranslator::translateFunction() {
   TBlockScope block(*this);
   TPelmoraLine& ln = line();
-  m_oConv->enterSub();
-  ln.eat("Function");
+  m_oNames.enterSub();
+  ln.skipToken();  // Function
   const std::string name = ln.getToken(true);
-  m_oConv->setFunctionName(name);
+  m_oNames.setFunctionName(name);
   const std::string parameters = translateParameters();
 
   // The result type as written, without the word As: "As Long" gives "Long".
@@ -37,32 +38,33 @@ void TPelmora::translateFunction() {
     if (asciiUpper(ln.getCurrentToken()) != "AS") {
       resultType += ln.getCurrentToken();
     } else {
-      ln.eat("As");
+      ln.skipToken();
       resultType += ln.getCurrentToken();
     }
   }
   if (!resultType.empty()) resultType = " // " + resultType;
 
   writeLine("function ", name, "(", parameters, ") {", resultType);
-  m_oConv->indent();
-  writeLine("var _", name, " = \"\"; // Stores return value");
-  m_oConv->advance();
-  while (ln.peek() != "End Function") translate();
-  ln.eat("End Function");
-  writeLine("return _", name, ";");
-  m_oConv->undent();
-  m_oConv->setFunctionName("");
+  {
+    TPelmoraWriter::TIndent body(m_oWriter);
+    writeLine("var _", name, " = \"\"; // Stores return value");
+    m_oConv.advance();
+    translateUntil({"End Function"}, TAtEnd::Fail);
+    ln.skipToken();  // End Function
+    writeLine("return _", name, ";");
+  }
+  m_oNames.setFunctionName("");
   writeLine("}");
-  m_oConv->leaveSub();
-  m_oConv->advance();
+  m_oNames.leaveSub();
+  m_oConv.advance();
 }
 
 // "(ByVal a As Long, Optional b As Long = 1)" gives "a, /*Optional*/b /*= 1*/".
 // Array parameters ("arr()") are registered as array names.
-std::string TPelmora::translateParameters() {
+std::string TPelmoraTranslator::translateParameters() {
   TPelmoraLine& ln = line();
   if (ln.peek() != "(") return "";
-  ln.eat("(");
+  ln.skipToken();  // (
   std::string text;
   while (ln.peek() != ")") {
     std::string prefix;
@@ -74,37 +76,37 @@ std::string TPelmora::translateParameters() {
       } else if (ln.peek() != "ByVal") {
         break;
       }
-      ln.getToken(true);
+      ln.skipToken();
     }
     const std::string bare = ln.peek();
-    const std::string full = ln.getName();
-    if (bare != full) declareName(bare);
+    const std::string full = m_oExpr.getName();
+    if (bare != full) m_oNames.declareName(bare);
     text += prefix + bare;
     if (ln.peek() == "As") {
-      ln.getToken(true);
-      ln.getName();
+      ln.skipToken();
+      m_oExpr.getName();
     }
     if (ln.peek() == "=") {
-      ln.getToken(true);
-      text += " /*= " + ln.getExpression() + "*/";
+      ln.skipToken();
+      text += " /*= " + m_oExpr.getExpression() + "*/";
     }
     if (ln.peek() == ",") text += ln.getToken(true) + " ";
   }
-  ln.eat(")");
+  ln.skipToken();  // )
   return text;
 }
 
-void TPelmora::translateExit() {
+void TPelmoraTranslator::translateExit() {
   TPelmoraLine& ln = line();
-  ln.eat("Exit");
+  ln.skipToken();  // Exit
   const std::string kind = ln.getToken(true);
   if (kind == "For" || kind == "While" || kind == "Do")
     writeLine("break;");
   else if (kind == "Sub")
     writeLine("return;");
   else if (kind == "Function")
-    writeLine("return _", m_oConv->getFunctionName(), ";");
+    writeLine("return _", m_oNames.getFunctionName(), ";");
   else
-    writeLine(ln.getRest(), "; // BUG");
-  m_oConv->advance();
+    writeLine(ln.getRest(), std::string(TPelmoraMarks::kBug));
+  m_oConv.advance();
 }

@@ -18,21 +18,25 @@ inline void traceLine(std::string_view text) {
   if (traceEnabled()) writeTraceLine(text);
 }
 
-// Writes "Enter: TLine.<name>" on construction; exit() writes the matching
-// "Exit: ...; -> Result: " line and hands the result back.
+// One traced operation: "Enter: <name>" on construction; exit() writes
+// "Exit: <name>", with "; -> Result: " and the result when there is one.
+// An operation left by an error writes no exit line.
 class TTraceScope {
  public:
-  explicit TTraceScope(const char* name) : m_name(name) {
+  explicit TTraceScope(const char* qualifiedName) : m_name(qualifiedName) {
     if (traceEnabled()) enter();
   }
   const std::string& exit(const std::string& result) const {
-    if (traceEnabled()) leave(result);
+    if (traceEnabled()) leave(&result);
     return result;
+  }
+  void exit() const {
+    if (traceEnabled()) leave(nullptr);
   }
 
  private:
   void enter() const;
-  void leave(const std::string& result) const;
+  void leave(const std::string* result) const;
 
   const char* m_name;
 };

@@ -1,5 +1,6 @@
-// The converter's error type: a message and, where known, the prepared line
-// (zero-based index and text) at which the failure was found.
+// The converter's errors. Every failure of a conversion is a
+// TPelmoraException: a message and, where known, the prepared line
+// (zero-based index and text) at which it was found.
 #pragma once
 
 #include <cstdint>
@@ -23,4 +24,12 @@ class TPelmoraException : public std::runtime_error {
  private:
   int32_t m_iLineNumber;
   std::string m_sLine;
+};
+
+// The look-ahead guard: one line was looked at over and over without
+// progress. The message is "Looping because of illegal input: " and the raw
+// line; no line number is known.
+class TPelmoraLoopingException : public TPelmoraException {
+ public:
+  explicit TPelmoraLoopingException(const std::string& sOriginalLine);
 };

@@ -1,4 +1,4 @@
-#include "core/PelmoraText.h"
+#include "base/PelmoraText.h"
 
 #include <cstdint>
 #include <cstring>

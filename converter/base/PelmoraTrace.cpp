@@ -1,4 +1,4 @@
-#include "core/PelmoraTrace.h"
+#include "base/PelmoraTrace.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,8 +14,10 @@ void writeTraceLine(std::string_view text) {
   std::fputc('\n', stdout);
 }
 
-void TTraceScope::enter() const { writeTraceLine(std::string("Enter: TLine.") + m_name); }
+void TTraceScope::enter() const { writeTraceLine(std::string("Enter: ") + m_name); }
 
-void TTraceScope::leave(const std::string& result) const {
-  writeTraceLine(std::string("Exit: TLine.") + m_name + "; -> Result: " + result);
+void TTraceScope::leave(const std::string* result) const {
+  std::string line = std::string("Exit: ") + m_name;
+  if (result) line += "; -> Result: " + *result;
+  writeTraceLine(line);
 }

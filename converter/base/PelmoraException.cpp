@@ -1,4 +1,4 @@
-#include "core/PelmoraException.h"
+#include "pelmora/PelmoraException.h"
 
 #include <utility>
 
@@ -17,3 +17,6 @@ std::string TPelmoraException::getString() const {
   if (!m_sLine.empty()) s += " (" + m_sLine + ")";
   return s;
 }
+
+TPelmoraLoopingException::TPelmoraLoopingException(const std::string& sOriginalLine)
+    : TPelmoraException("Looping because of illegal input: " + sOriginalLine) {}

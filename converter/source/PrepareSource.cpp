@@ -1,11 +1,10 @@
-#include "core/PelmoraConv.h"
+#include "source/PrepareSource.h"
 
-#include <stdexcept>
-
-#include "core/PelmoraException.h"
-#include "core/PelmoraText.h"
-#include "expr/PelmoraUtil.h"
+#include "base/PelmoraText.h"
+#include "base/PelmoraTrace.h"
+#include "lexer/PelmoraLine.h"
 #include "lexer/PelmoraRegExCls.h"
+#include "pelmora/PelmoraException.h"
 
 namespace {
 
@@ -17,6 +16,8 @@ struct PreparationPatterns {
   TPelmoraREgExCls reElseWithText{"(?i).*Else .+", ""};
   TPelmoraREgExCls reUpToElse{"(?i).*Else ", ""};
   TPelmoraREgExCls reThenColon{"(?i)Then:", ""};
+  TPelmoraREgExCls reThenElse{"(?i).*Then .+ Else .*", ""};
+  TPelmoraREgExCls reThenText{"(?i).*Then .+", ""};
 
   static const PreparationPatterns& get() {
     static const PreparationPatterns patterns;
@@ -24,44 +25,41 @@ struct PreparationPatterns {
   }
 };
 
+// Both one-line-If tests need "Then " (any case). Line preparation cannot
+// make those letters where the line had no "hen ", so without it the answer
+// is no.
+bool mayHoldThen(std::string_view line) {
+  for (size_t i = 0; i + 4 <= line.size(); ++i) {
+    if ((line[i] | 0x20) == 'h' && (line[i + 1] | 0x20) == 'e' && (line[i + 2] | 0x20) == 'n' &&
+        line[i + 3] == ' ')
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
-TPelmoraConv::TPelmoraConv()
-    : m_oNameRegistry(std::make_unique<TPelmoraGlb>()),
-      m_oCurrentLine(std::make_unique<TPelmoraLine>(m_oNameRegistry.get())) {}
-
-void TPelmoraConv::advance() {
-  ++m_iCurrentLineNumber;
-  if (m_iCurrentLineNumber < static_cast<int32_t>(m_lstLines.size()))
-    m_oCurrentLine->parseLine(m_lstLines[m_iCurrentLineNumber]);
-}
-
-std::string TPelmoraConv::getLine(int32_t iLineNumber) const {
-  return std::string(m_lstLines.at(static_cast<size_t>(iLineNumber)));
-}
-
-std::vector<std::string> TPelmoraConv::getLines() const {
+std::vector<std::string> TPreparedSource::lines() const {
   return std::vector<std::string>(m_lstLines.begin(), m_lstLines.end());
 }
 
-std::string_view TPelmoraConv::own(std::string line) {
+std::string_view TPreparedSource::own(std::string line) {
   return m_lstMadeLines.emplace_back(std::move(line));
 }
 
-void TPelmoraConv::leaveSub() {
-  if (m_iSubNesting-- == 1) m_oNameRegistry->clearLocalNames();
-}
-
-bool TPelmoraConv::isTypeName(const std::string& sName) const {
-  const std::string lowered = asciiLower(sName);
-  for (const std::string& name : m_lstTypeNames)
-    if (asciiLower(name) == lowered) return true;
-  return false;
+bool TPreparedSource::isOneLineIf(std::string_view iLine) {
+  // With the trace on, every line is parsed as before, so the trace is whole.
+  if (!traceEnabled() && !mayHoldThen(iLine)) return false;
+  const PreparationPatterns& p = PreparationPatterns::get();
+  if (p.reThenElse.search(iLine)) return true;
+  TPelmoraLine line;
+  line.parseLine(iLine);
+  return p.reThenText.search(line.getLine());
 }
 
 // Source preparation: blank lines dropped, continued lines joined, one-line
 // If statements split into blocks, and the end marker appended.
-void TPelmoraConv::cleanup(const std::vector<std::string>& lstVBA) {
+void TPreparedSource::cleanup(const std::vector<std::string>& lstVBA) {
   m_lstLines.reserve(lstVBA.size() + 1);
   for (const std::string& line : lstVBA) {
     const std::string_view trimmed = trimView(line);
@@ -69,12 +67,12 @@ void TPelmoraConv::cleanup(const std::vector<std::string>& lstVBA) {
   }
   joinContinuedLines();
   splitOneLineIfs();
-  m_lstLines.push_back("(EOF)");
+  m_lstLines.push_back(TPelmoraLine::kEndMarker);
 }
 
 // A line ending in "_" takes the next line, already joined, in place of the
 // underscore; so a chain of continued lines collapses into one.
-void TPelmoraConv::joinContinuedLines() {
+void TPreparedSource::joinContinuedLines() {
   const auto& p = PreparationPatterns::get();
   TPelmoraMatch m;
   std::vector<std::string_view> joined;
@@ -106,18 +104,18 @@ void TPelmoraConv::joinContinuedLines() {
 
 // Each line is tested on its own and the lines a split inserts are not
 // tested again. "Then:" ("If n = 0 Then: Exit Function") counts as "Then ".
-void TPelmoraConv::splitOneLineIfs() {
+void TPreparedSource::splitOneLineIfs() {
   const auto& p = PreparationPatterns::get();
   TPelmoraMatch m;
   std::vector<std::string_view> split;
   split.reserve(m_lstLines.size());
   for (const std::string_view line : m_lstLines) {
-    if (TPelmoraUtil::isOneLineIf(line)) {
+    if (isOneLineIf(line)) {
       splitOneLineIf(line, split);
     } else if (line.find(':') != std::string_view::npos && p.reThenColon.search(line, m)) {
       std::string spaced(line);
       spaced[m.start() + 4] = ' ';
-      if (TPelmoraUtil::isOneLineIf(spaced))
+      if (isOneLineIf(spaced))
         splitOneLineIf(spaced, split);
       else
         split.push_back(line);
@@ -128,7 +126,7 @@ void TPelmoraConv::splitOneLineIfs() {
   m_lstLines = std::move(split);
 }
 
-void TPelmoraConv::splitOneLineIf(std::string_view line, std::vector<std::string_view>& out) {
+void TPreparedSource::splitOneLineIf(std::string_view line, std::vector<std::string_view>& out) {
   const auto& p = PreparationPatterns::get();
   out.push_back(own(p.reThenRest.replaceAll(line, "Then")));
   out.push_back(own(trim(p.reElseRest.replaceAll(p.reUpToThen.replaceAll(line, ""), ""))));

@@ -1,0 +1,16 @@
+#include "pelmora/Pelmora.h"
+
+#include "base/PelmoraText.h"
+#include "statements/PelmoraTranslator.h"
+
+std::vector<std::string> TPelmora::convert(const std::vector<std::string>& lstVBACode) {
+  for (size_t i = 0; i < lstVBACode.size(); ++i) {
+    if (!::isValidUtf8(lstVBACode[i]))
+      throw TPelmoraException("Input is not valid UTF-8 (source line " + std::to_string(i + 1) +
+                              ")");
+  }
+  TPelmoraTranslator translator;
+  return translator.conversionPelmora(lstVBACode);
+}
+
+bool TPelmora::isValidUtf8(std::string_view sText) { return ::isValidUtf8(sText); }

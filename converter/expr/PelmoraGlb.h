@@ -1,0 +1,48 @@
+// The registry of names a conversion has seen: array names (local to the
+// current procedure, or global), the objects of the open With blocks, the
+// user types, and the procedure and Function being translated. Statements
+// fill it; the expression translator reads it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TPelmoraGlb {
+ public:
+  // Array names: local inside a procedure, global outside; compared exactly.
+  void declareName(const std::string& name);
+  void addGlobalName(const std::string& name) { m_globalNames.push_back(name); }
+  void addLocalName(const std::string& name) { m_localNames.push_back(name); }
+  void clearLocalNames() { m_localNames.clear(); }
+  bool isArrayName(const std::string& name) const;
+
+  // With objects, innermost last.
+  void addWithName(const std::string& name) { m_withNames.push_back(name); }
+  // The innermost With object, or the empty string.
+  std::string getWithName() const;
+  // Removes the innermost With object; nothing happens on an empty stack.
+  void popWithName();
+
+  // User types, compared without regard to letter case.
+  void addTypeName(const std::string& name) { m_typeNames.push_back(name); }
+  bool isTypeName(const std::string& name) const;
+
+  // Procedures open around the current statement. Leaving the outermost
+  // forgets its local array names.
+  int32_t getSubNestingValue() const { return m_iSubNesting; }
+  void enterSub() { ++m_iSubNesting; }
+  void leaveSub();
+
+  // The Function whose body is being translated; empty outside one.
+  const std::string& getFunctionName() const { return m_sFunctionName; }
+  void setFunctionName(const std::string& name) { m_sFunctionName = name; }
+
+ private:
+  std::vector<std::string> m_localNames;
+  std::vector<std::string> m_globalNames;
+  std::vector<std::string> m_withNames;
+  std::vector<std::string> m_typeNames;
+  int32_t m_iSubNesting = 0;
+  std::string m_sFunctionName;
+};

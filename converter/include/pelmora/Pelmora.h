@@ -1,0 +1,32 @@
+// The converter: VBA source lines in, JavaScript lines out.
+//
+//   std::vector<std::string> js = TPelmora::convert(vbaLines);
+//
+// Lines must be UTF-8 text without line ends; any other input is refused
+// with TPelmoraException "Input is not valid UTF-8 (source line N)". Decoding
+// other encodings is the caller's job. A conversion that fails throws
+// TPelmoraException (message, prepared line number and text), among them
+// "Nesting too deep" for more than 256 blocks open at once; when the
+// look-ahead limit of a line is exceeded, its subclass
+// TPelmoraLoopingException with the message
+// "Looping because of illegal input: " and the line. Each call is an
+// independent conversion; calls on different threads do not interfere.
+// Output lines that need work by hand are told by TPelmoraMarks.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pelmora/PelmoraException.h"
+#include "pelmora/PelmoraMarks.h"
+
+class TPelmora {
+ public:
+  TPelmora() = delete;
+
+  static std::vector<std::string> convert(const std::vector<std::string>& lstVBACode);
+
+  // True when the text is well-formed UTF-8, as convert requires.
+  static bool isValidUtf8(std::string_view sText);
+};

@@ -1,0 +1,54 @@
+// The main loop and the pieces every block translator shares.
+#include "statements/PelmoraTranslator.h"
+
+#include <algorithm>
+
+#include "base/PelmoraText.h"
+#include "pelmora/PelmoraException.h"
+
+std::vector<std::string> TPelmoraTranslator::conversionPelmora(
+    const std::vector<std::string>& lstVBACode) {
+  if (lstVBACode.empty()) return {};
+  m_oConv.cleanup(lstVBACode);
+  m_oConv.advance();
+  while (!line().atEnd()) translate();
+  const int32_t depth = m_oWriter.getDepth();
+  if (depth == 0) return m_oWriter.takeOutput();
+  // The cursor may have run past the prepared lines; the last one is the end
+  // marker then.
+  const int32_t at = std::min<int32_t>(m_oConv.getCurrentLineNumber(),
+                                       static_cast<int32_t>(m_oConv.getLineCount()) - 1);
+  throw TPelmoraException("Statement nesting error: depth = " + std::to_string(depth), at,
+                          m_oConv.getLine(at));
+}
+
+// One output line holding the indentation and the line's comment, if any.
+void TPelmoraTranslator::passEmptyLine() {
+  writeLine(std::string());
+  m_oConv.advance();
+}
+
+void TPelmoraTranslator::skipEmptyLines() {
+  while (trimView(line().peek()).empty()) passEmptyLine();
+}
+
+bool TPelmoraTranslator::nextIsOneOf(std::initializer_list<std::string_view> closers) {
+  return std::any_of(closers.begin(), closers.end(),
+                     [&](std::string_view closer) { return line().peek() == closer; });
+}
+
+void TPelmoraTranslator::translateUntil(std::initializer_list<std::string_view> closers,
+                                        TAtEnd atEnd) {
+  while (!nextIsOneOf(closers)) {
+    if (atEnd == TAtEnd::Close && line().atEnd()) return;
+    translate();
+  }
+}
+
+TPelmoraTranslator::TBlockScope::TBlockScope(TPelmoraTranslator& owner) : m_oOwner(owner) {
+  if (m_oOwner.m_iOpenBlocks >= kMaxBlockNesting)
+    throw TPelmoraException("Nesting too deep", m_oOwner.m_oConv.getCurrentLineNumber(), "");
+  ++m_oOwner.m_iOpenBlocks;
+}
+
+TPelmoraTranslator::TBlockScope::~TBlockScope() { --m_oOwner.m_iOpenBlocks; }

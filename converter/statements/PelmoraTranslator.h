@@ -1,0 +1,111 @@
+// The statement translator: the main loop of a conversion, the dispatcher
+// that routes each statement by its first token, and one translator per
+// statement kind. One object per conversion.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "expr/PelmoraExpression.h"
+#include "expr/PelmoraGlb.h"
+#include "source/PelmoraConv.h"
+#include "statements/PelmoraWriter.h"
+
+class TPelmoraTranslator {
+ public:
+  // Blocks open at once before a conversion refuses to go deeper.
+  static constexpr int kMaxBlockNesting = 256;
+
+  TPelmoraTranslator() = default;
+  TPelmoraTranslator(const TPelmoraTranslator&) = delete;
+  TPelmoraTranslator& operator=(const TPelmoraTranslator&) = delete;
+
+  // Prepares the source lines and translates them statement by statement up
+  // to the end marker; then every opened block must have been closed.
+  std::vector<std::string> conversionPelmora(const std::vector<std::string>& lstVBACode);
+
+ private:
+  // What a block's body loop does at the end of the source.
+  enum class TAtEnd {
+    Close,  // the block ends quietly
+    Fail,   // the dispatcher raises "Unexpected end of file"
+  };
+
+  // Counts the blocks open around a block translator's body.
+  class TBlockScope {
+   public:
+    explicit TBlockScope(TPelmoraTranslator& owner);
+    ~TBlockScope();
+    TBlockScope(const TBlockScope&) = delete;
+    TBlockScope& operator=(const TBlockScope&) = delete;
+
+   private:
+    TPelmoraTranslator& m_oOwner;
+  };
+
+  TPelmoraLine& line() { return m_oConv.getCurrentLine(); }
+  void writeLine(const std::string& text) { m_oWriter.writeLine(text); }
+  template <typename... Pieces>
+  void writeLine(const std::string& first, const Pieces&... rest) {
+    m_oWriter.writeLine(first, rest...);
+  }
+  static std::string markManual(const std::string& text) {
+    return TPelmoraWriter::markManual(text);
+  }
+  void passEmptyLine();
+  void skipEmptyLines();
+  bool isTokenType(TTokenType type) { return line().peekTokenType() == type; }
+  // Counted look-aheads, one per closer until one matches.
+  bool nextIsOneOf(std::initializer_list<std::string_view> closers);
+  // The statements of a body, up to the next token that is one of `closers`.
+  void translateUntil(std::initializer_list<std::string_view> closers, TAtEnd atEnd);
+
+  // Dispatcher.
+  void translate();
+  void translatePunt();
+  void translateOther();
+  [[noreturn]] void raiseUnexpectedEnd();
+
+  // Assignments and calls.
+  void translateAssignment();
+  void translateCall();
+
+  // Declarations.
+  void translateDim();
+  void translateArrayDim(const std::string& name, const std::string& typeText,
+                         const std::vector<std::string>& bounds);
+
+  // Procedures.
+  void translateSub();
+  void translateFunction();
+  std::string translateParameters();
+  void translateExit();
+
+  // Conditionals.
+  void translateIf();
+  void translateSelect();
+  void translateCase(const std::string& selector, int clauseIndex);
+  static std::string parenthesizeCaseValue(const std::string& value);
+
+  // Loops.
+  void translateFor();
+  void translateForEach();
+  void translateForBody();
+  void translateDo();
+  void translateWhile();
+
+  // Type, With and On Error.
+  void translateType();
+  void translateWith();
+  void translateOnError();
+
+  TPelmoraConv m_oConv;
+  TPelmoraGlb m_oNames;
+  TPelmoraWriter m_oWriter{m_oConv};
+  TPelmoraExpression m_oExpr{m_oConv.getCurrentLine(), m_oNames};
+  int m_iOpenBlocks = 0;
+  int32_t m_iRereadLine = -1;  // the prepared line last re-read for a comma after a name
+};

@@ -1,0 +1,33 @@
+// Type blocks: a user type becomes an empty constructor with one prototype
+// property per member.
+#include "statements/PelmoraTranslator.h"
+
+void TPelmoraTranslator::translateType() {
+  TPelmoraLine& ln = line();
+  ln.skipToken();  // Type
+  const std::string typeName = ln.getToken(true);
+  m_oNames.addTypeName(typeName);
+  // Written after the move, so the header carries the first member's comment.
+  m_oConv.advance();
+  writeLine(typeName, " = function() {};  // Creates an empty class");
+  while (ln.peek() != "End Type") {
+    if (ln.atEnd()) raiseUnexpectedEnd();
+    const std::string member = ln.getToken(true);
+    std::string memberType;
+    if (ln.peek() == "As") {
+      ln.skipToken();
+      memberType = ln.peek();
+    }
+    const bool userType = m_oNames.isTypeName(memberType);
+    if (!userType) memberType = "// " + memberType;
+    if (member.empty())
+      writeLine(ln.getRest());
+    else if (userType)
+      writeLine(typeName, ".prototype.", member, " = new ", memberType, "();");
+    else
+      writeLine(typeName, ".prototype.", member, "; ", memberType);
+    m_oConv.advance();
+  }
+  ln.skipToken();  // End Type
+  m_oConv.advance();
+}

@@ -1,0 +1,53 @@
+// The output writer: each line indented two blanks per nesting level and
+// followed by the comment of the source line being translated.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "source/PelmoraConv.h"
+
+class TPelmoraWriter {
+ public:
+  // Comments are taken from the cursor's current line at the moment of writing.
+  explicit TPelmoraWriter(const TPelmoraConv& conv) : m_oConv(conv) {}
+
+  void writeLine(const std::string& text);
+  // The pieces joined with nothing between them.
+  template <typename... Pieces>
+  void writeLine(const std::string& first, const Pieces&... rest) {
+    std::string line = first;
+    (line.append(rest), ...);
+    writeLine(line);
+  }
+
+  // A construct commented out for manual work: "// " + text + the marker.
+  static std::string markManual(const std::string& text);
+
+  int32_t getDepth() const { return m_iDepth; }
+  void indent() { ++m_iDepth; }
+  // Never below 0.
+  void undent() {
+    if (m_iDepth > 0) --m_iDepth;
+  }
+
+  std::vector<std::string> takeOutput() { return std::move(m_lstOutput); }
+
+  // One nesting level for the lifetime of the scope.
+  class TIndent {
+   public:
+    explicit TIndent(TPelmoraWriter& writer) : m_oWriter(writer) { m_oWriter.indent(); }
+    ~TIndent() { m_oWriter.undent(); }
+    TIndent(const TIndent&) = delete;
+    TIndent& operator=(const TIndent&) = delete;
+
+   private:
+    TPelmoraWriter& m_oWriter;
+  };
+
+ private:
+  const TPelmoraConv& m_oConv;
+  int32_t m_iDepth = 0;
+  std::vector<std::string> m_lstOutput;
+};
