@@ -5,9 +5,12 @@
 
 std::vector<std::string> TPelmora::convert(const std::vector<std::string>& lstVBACode) {
   for (size_t i = 0; i < lstVBACode.size(); ++i) {
-    if (!::isValidUtf8(lstVBACode[i]))
-      throw TPelmoraException("Input is not valid UTF-8 (source line " + std::to_string(i + 1) +
+    if (!::isValidUtf8(lstVBACode[i])) {
+      TPelmoraException error("Input is not valid UTF-8 (source line " + std::to_string(i + 1) +
                               ")");
+      error.setSourceLine(static_cast<int32_t>(i + 1));
+      throw error;
+    }
   }
   TPelmoraTranslator translator;
   return translator.conversionPelmora(lstVBACode);

@@ -18,5 +18,13 @@ std::string TPelmoraException::getString() const {
   return s;
 }
 
+void TPelmoraException::setSourceLine(int32_t iSourceLine) {
+  if (m_iSourceLine == 0) m_iSourceLine = iSourceLine;
+}
+
+void TPelmoraException::setOpenBlock(TPelmoraOpenBlock oBlock) {
+  if (!m_oOpenBlock) m_oOpenBlock = std::move(oBlock);
+}
+
 TPelmoraLoopingException::TPelmoraLoopingException(const std::string& sOriginalLine)
     : TPelmoraException("Looping because of illegal input: " + sOriginalLine) {}

@@ -1,5 +1,7 @@
 #include "source/PelmoraConv.h"
 
+#include <algorithm>
+
 void TPelmoraConv::advance() {
   ++m_iCurrentLineNumber;
   if (m_iCurrentLineNumber < static_cast<int32_t>(m_oSource.size()))
@@ -8,4 +10,10 @@ void TPelmoraConv::advance() {
 
 std::string TPelmoraConv::getLine(int32_t iLineNumber) const {
   return std::string(m_oSource.line(static_cast<size_t>(iLineNumber)));
+}
+
+int32_t TPelmoraConv::getCurrentSourceLine() const {
+  if (m_oSource.size() == 0 || m_iCurrentLineNumber < 0) return 0;
+  const size_t at = std::min(static_cast<size_t>(m_iCurrentLineNumber), m_oSource.size() - 1);
+  return m_oSource.sourceLine(at);
 }

@@ -23,6 +23,12 @@ class TPelmoraConv {
   // Zero-based index of the current prepared line; -1 before the first advance.
   int32_t getCurrentLineNumber() const { return m_iCurrentLineNumber; }
   std::string getLine(int32_t iLineNumber) const;
+  // The 1-based source line of a prepared line.
+  int32_t getSourceLine(int32_t iLineNumber) const {
+    return m_oSource.sourceLine(static_cast<size_t>(iLineNumber));
+  }
+  // The source line of the current prepared line (the last one past the end).
+  int32_t getCurrentSourceLine() const;
   std::string getCurrentLineAsString() const { return m_oCurrentLine.getLine(); }
   size_t getLineCount() const { return m_oSource.size(); }
   std::vector<std::string> getLines() const { return m_oSource.lines(); }

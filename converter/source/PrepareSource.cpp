@@ -40,7 +40,10 @@ bool mayHoldThen(std::string_view line) {
 }  // namespace
 
 std::vector<std::string> TPreparedSource::lines() const {
-  return std::vector<std::string>(m_lstLines.begin(), m_lstLines.end());
+  std::vector<std::string> texts;
+  texts.reserve(m_lstLines.size());
+  for (const TPreparedLine& line : m_lstLines) texts.emplace_back(line.sText);
+  return texts;
 }
 
 std::string_view TPreparedSource::own(std::string line) {
@@ -61,13 +64,13 @@ bool TPreparedSource::isOneLineIf(std::string_view iLine) {
 // If statements split into blocks, and the end marker appended.
 void TPreparedSource::cleanup(const std::vector<std::string>& lstVBA) {
   m_lstLines.reserve(lstVBA.size() + 1);
-  for (const std::string& line : lstVBA) {
-    const std::string_view trimmed = trimView(line);
-    if (!trimmed.empty()) m_lstLines.push_back(trimmed);
+  for (size_t i = 0; i < lstVBA.size(); ++i) {
+    const std::string_view trimmed = trimView(lstVBA[i]);
+    if (!trimmed.empty()) m_lstLines.push_back({trimmed, static_cast<int32_t>(i + 1)});
   }
   joinContinuedLines();
   splitOneLineIfs();
-  m_lstLines.push_back(TPelmoraLine::kEndMarker);
+  m_lstLines.push_back({TPelmoraLine::kEndMarker, static_cast<int32_t>(lstVBA.size())});
 }
 
 // A line ending in "_" takes the next line, already joined, in place of the
@@ -75,26 +78,29 @@ void TPreparedSource::cleanup(const std::vector<std::string>& lstVBA) {
 void TPreparedSource::joinContinuedLines() {
   const auto& p = PreparationPatterns::get();
   TPelmoraMatch m;
-  std::vector<std::string_view> joined;
+  std::vector<TPreparedLine> joined;
   joined.reserve(m_lstLines.size());
   std::string pending;
-  bool continuing = false;
+  int32_t pendingFrom = 0;  // source line of the chain's first line
   for (size_t i = 0; i < m_lstLines.size(); ++i) {
-    const std::string_view line = m_lstLines[i];
+    const TPreparedLine& line = m_lstLines[i];
     // The pattern needs an underscore; most lines have none.
-    if (line.find('_') != std::string_view::npos && p.reContinuation.search(line, m)) {
-      if (i + 1 == m_lstLines.size())
-        throw TPelmoraException("Line continuation at end of source", static_cast<int32_t>(i),
-                                std::string(line));
-      pending += m.group(line, 1);
-      continuing = true;
+    if (line.sText.find('_') != std::string_view::npos && p.reContinuation.search(line.sText, m)) {
+      if (i + 1 == m_lstLines.size()) {
+        TPelmoraException error("Line continuation at end of source", static_cast<int32_t>(i),
+                                std::string(line.sText));
+        error.setSourceLine(line.iSourceLine);
+        throw error;
+      }
+      if (pendingFrom == 0) pendingFrom = line.iSourceLine;
+      pending += m.group(line.sText, 1);
       continue;
     }
-    if (continuing) {
-      pending += line;
-      joined.push_back(own(std::move(pending)));
+    if (pendingFrom != 0) {
+      pending += line.sText;
+      joined.push_back({own(std::move(pending)), pendingFrom});
       pending.clear();
-      continuing = false;
+      pendingFrom = 0;
     } else {
       joined.push_back(line);
     }
@@ -107,32 +113,40 @@ void TPreparedSource::joinContinuedLines() {
 void TPreparedSource::splitOneLineIfs() {
   const auto& p = PreparationPatterns::get();
   TPelmoraMatch m;
-  std::vector<std::string_view> split;
+  std::vector<TPreparedLine> split;
   split.reserve(m_lstLines.size());
-  for (const std::string_view line : m_lstLines) {
-    if (isOneLineIf(line)) {
-      splitOneLineIf(line, split);
-    } else if (line.find(':') != std::string_view::npos && p.reThenColon.search(line, m)) {
-      std::string spaced(line);
-      spaced[m.start() + 4] = ' ';
-      if (isOneLineIf(spaced))
-        splitOneLineIf(spaced, split);
-      else
+  for (const TPreparedLine& line : m_lstLines) {
+    try {
+      if (isOneLineIf(line.sText)) {
+        splitOneLineIf(line.sText, line.iSourceLine, split);
+      } else if (line.sText.find(':') != std::string_view::npos &&
+                 p.reThenColon.search(line.sText, m)) {
+        std::string spaced(line.sText);
+        spaced[m.start() + 4] = ' ';
+        if (isOneLineIf(spaced))
+          splitOneLineIf(spaced, line.iSourceLine, split);
+        else
+          split.push_back(line);
+      } else {
         split.push_back(line);
-    } else {
-      split.push_back(line);
+      }
+    } catch (TPelmoraException& error) {
+      error.setSourceLine(line.iSourceLine);
+      throw;
     }
   }
   m_lstLines = std::move(split);
 }
 
-void TPreparedSource::splitOneLineIf(std::string_view line, std::vector<std::string_view>& out) {
+void TPreparedSource::splitOneLineIf(std::string_view line, int32_t sourceLine,
+                                     std::vector<TPreparedLine>& out) {
   const auto& p = PreparationPatterns::get();
-  out.push_back(own(p.reThenRest.replaceAll(line, "Then")));
-  out.push_back(own(trim(p.reElseRest.replaceAll(p.reUpToThen.replaceAll(line, ""), ""))));
+  out.push_back({own(p.reThenRest.replaceAll(line, "Then")), sourceLine});
+  out.push_back(
+      {own(trim(p.reElseRest.replaceAll(p.reUpToThen.replaceAll(line, ""), ""))), sourceLine});
   if (p.reElseWithText.search(line)) {
-    out.push_back("Else");
-    out.push_back(own(trim(p.reUpToElse.replaceAll(line, ""))));
+    out.push_back({"Else", sourceLine});
+    out.push_back({own(trim(p.reUpToElse.replaceAll(line, ""))), sourceLine});
   }
-  out.push_back("End If");
+  out.push_back({"End If", sourceLine});
 }

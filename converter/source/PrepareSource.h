@@ -4,10 +4,18 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// One prepared line and the 1-based line of the source it comes from: the
+// first line of a joined continuation, the If line for every part of a split.
+struct TPreparedLine {
+  std::string_view sText;
+  int32_t iSourceLine;
+};
 
 class TPreparedSource {
  public:
@@ -17,7 +25,9 @@ class TPreparedSource {
   void cleanup(std::vector<std::string>&& lstVBA) = delete;
 
   size_t size() const { return m_lstLines.size(); }
-  std::string_view line(size_t index) const { return m_lstLines.at(index); }
+  std::string_view line(size_t index) const { return m_lstLines.at(index).sText; }
+  // The end marker counts as the last source line.
+  int32_t sourceLine(size_t index) const { return m_lstLines.at(index).iSourceLine; }
   std::vector<std::string> lines() const;
 
   // True when a prepared line is a single-line If to be split into a block
@@ -27,10 +37,10 @@ class TPreparedSource {
  private:
   void joinContinuedLines();
   void splitOneLineIfs();
-  void splitOneLineIf(std::string_view line, std::vector<std::string_view>& out);
+  void splitOneLineIf(std::string_view line, int32_t sourceLine, std::vector<TPreparedLine>& out);
   // Keeps a line made by the preparation and gives its view.
   std::string_view own(std::string line);
 
-  std::vector<std::string_view> m_lstLines;  // into the source or m_lstMadeLines
+  std::vector<TPreparedLine> m_lstLines;  // text in the source or in m_lstMadeLines
   std::deque<std::string> m_lstMadeLines;
 };

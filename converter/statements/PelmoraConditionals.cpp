@@ -4,7 +4,7 @@
 #include "base/PelmoraTrace.h"
 
 void TPelmoraTranslator::translateIf() {
-  TBlockScope block(*this);
+  TBlockScope block(*this, "If");
   TTraceScope trace("TPelmoraConverter.translateIf");
   TPelmoraLine& ln = line();
   ln.skipToken();  // If
@@ -41,7 +41,7 @@ void TPelmoraTranslator::translateIf() {
 // Every clause compares the translated selector again. The Select line
 // itself gives an empty line.
 void TPelmoraTranslator::translateSelect() {
-  TBlockScope block(*this);
+  TBlockScope block(*this, "Select");
   TPelmoraLine& ln = line();
   ln.skipToken();  // Select
   ln.skipToken();  // Case

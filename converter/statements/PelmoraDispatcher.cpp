@@ -49,10 +49,12 @@ void TPelmoraTranslator::translate() {
   trace.exit();
 }
 
-// A block asked for one more statement at the end of the source.
-void TPelmoraTranslator::raiseUnexpectedEnd() {
-  throw TPelmoraException("Unexpected end of file, line " + line().getOriginal(),
+void TPelmoraTranslator::raiseUnexpectedEnd(const TPelmoraOpenBlock* innermost) {
+  TPelmoraException error("Unexpected end of file, line " + line().getOriginal(),
                           m_oConv.getCurrentLineNumber(), "");
+  if (!innermost && !m_lstOpenBlocks.empty()) innermost = &m_lstOpenBlocks.back();
+  if (innermost) error.setOpenBlock(*innermost);
+  throw error;
 }
 
 // Statements with no JavaScript counterpart, commented out for manual work.

@@ -2,10 +2,11 @@
 #include "statements/PelmoraTranslator.h"
 
 void TPelmoraTranslator::translateFor() {
-  TBlockScope block(*this);
+  TBlockScope block(*this, "For");
   TPelmoraLine& ln = line();
   ln.skipToken();  // For
   if (ln.peek() == "Each") {
+    block.setKind("For Each");
     translateForEach();
     return;
   }
@@ -70,7 +71,7 @@ void TPelmoraTranslator::translateForBody() {
 }
 
 void TPelmoraTranslator::translateDo() {
-  TBlockScope block(*this);
+  TBlockScope block(*this, "Do");
   TPelmoraLine& ln = line();
   ln.skipToken();  // Do
   if (ln.peek() == "While") {
@@ -107,7 +108,7 @@ void TPelmoraTranslator::translateDo() {
 }
 
 void TPelmoraTranslator::translateWhile() {
-  TBlockScope block(*this);
+  TBlockScope block(*this, "While");
   TPelmoraLine& ln = line();
   ln.skipToken();  // While
   const std::string condition = m_oExpr.getExpression();

@@ -20,7 +20,7 @@ void TPelmoraTranslator::translateOnError() {
     m_oConv.advance();
     return;
   }
-  TBlockScope block(*this);
+  TBlockScope block(*this, "On Error GoTo");
   writeLine("try {");
   {
     TPelmoraWriter::TIndent tryPart(m_oWriter);

@@ -4,7 +4,7 @@
 #include "pelmora/PelmoraMarks.h"
 
 void TPelmoraTranslator::translateSub() {
-  TBlockScope block(*this);
+  TBlockScope block(*this, "Sub");
   TPelmoraLine& ln = line();
   m_oNames.enterSub();
   ln.skipToken();  // Sub
@@ -23,7 +23,7 @@ void TPelmoraTranslator::translateSub() {
 }
 
 void TPelmoraTranslator::translateFunction() {
-  TBlockScope block(*this);
+  TBlockScope block(*this, "Function");
   TPelmoraLine& ln = line();
   m_oNames.enterSub();
   ln.skipToken();  // Function

@@ -10,16 +10,23 @@ std::vector<std::string> TPelmoraTranslator::conversionPelmora(
     const std::vector<std::string>& lstVBACode) {
   if (lstVBACode.empty()) return {};
   m_oConv.cleanup(lstVBACode);
-  m_oConv.advance();
-  while (!line().atEnd()) translate();
+  try {
+    m_oConv.advance();
+    while (!line().atEnd()) translate();
+  } catch (TPelmoraException& error) {
+    error.setSourceLine(m_oConv.getCurrentSourceLine());
+    throw;
+  }
   const int32_t depth = m_oWriter.getDepth();
   if (depth == 0) return m_oWriter.takeOutput();
   // The cursor may have run past the prepared lines; the last one is the end
   // marker then.
   const int32_t at = std::min<int32_t>(m_oConv.getCurrentLineNumber(),
                                        static_cast<int32_t>(m_oConv.getLineCount()) - 1);
-  throw TPelmoraException("Statement nesting error: depth = " + std::to_string(depth), at,
+  TPelmoraException error("Statement nesting error: depth = " + std::to_string(depth), at,
                           m_oConv.getLine(at));
+  error.setSourceLine(m_oConv.getSourceLine(at));
+  throw error;
 }
 
 // One output line holding the indentation and the line's comment, if any.
@@ -45,10 +52,16 @@ void TPelmoraTranslator::translateUntil(std::initializer_list<std::string_view> 
   }
 }
 
-TPelmoraTranslator::TBlockScope::TBlockScope(TPelmoraTranslator& owner) : m_oOwner(owner) {
-  if (m_oOwner.m_iOpenBlocks >= kMaxBlockNesting)
+TPelmoraTranslator::TBlockScope::TBlockScope(TPelmoraTranslator& owner, const char* kind)
+    : m_oOwner(owner) {
+  auto& open = m_oOwner.m_lstOpenBlocks;
+  if (open.size() >= kMaxBlockNesting)
     throw TPelmoraException("Nesting too deep", m_oOwner.m_oConv.getCurrentLineNumber(), "");
-  ++m_oOwner.m_iOpenBlocks;
+  open.push_back({kind, m_oOwner.m_oConv.getCurrentSourceLine()});
 }
 
-TPelmoraTranslator::TBlockScope::~TBlockScope() { --m_oOwner.m_iOpenBlocks; }
+TPelmoraTranslator::TBlockScope::~TBlockScope() { m_oOwner.m_lstOpenBlocks.pop_back(); }
+
+void TPelmoraTranslator::TBlockScope::setKind(const char* kind) {
+  m_oOwner.m_lstOpenBlocks.back().sKind = kind;
+}

@@ -11,6 +11,7 @@
 
 #include "expr/PelmoraExpression.h"
 #include "expr/PelmoraGlb.h"
+#include "pelmora/PelmoraException.h"
 #include "source/PelmoraConv.h"
 #include "statements/PelmoraWriter.h"
 
@@ -34,11 +35,13 @@ class TPelmoraTranslator {
     Fail,   // the dispatcher raises "Unexpected end of file"
   };
 
-  // Counts the blocks open around a block translator's body.
+  // Keeps the block (its kind and source line) on the stack of open blocks
+  // while its translator runs; fails past kMaxBlockNesting.
   class TBlockScope {
    public:
-    explicit TBlockScope(TPelmoraTranslator& owner);
+    TBlockScope(TPelmoraTranslator& owner, const char* kind);
     ~TBlockScope();
+    void setKind(const char* kind);
     TBlockScope(const TBlockScope&) = delete;
     TBlockScope& operator=(const TBlockScope&) = delete;
 
@@ -67,7 +70,9 @@ class TPelmoraTranslator {
   void translate();
   void translatePunt();
   void translateOther();
-  [[noreturn]] void raiseUnexpectedEnd();
+  // A block asked for one more statement at the end of the source; the
+  // error names the innermost open block, or `innermost` when given.
+  [[noreturn]] void raiseUnexpectedEnd(const TPelmoraOpenBlock* innermost = nullptr);
 
   // Assignments and calls.
   void translateAssignment();
@@ -106,6 +111,6 @@ class TPelmoraTranslator {
   TPelmoraGlb m_oNames;
   TPelmoraWriter m_oWriter{m_oConv};
   TPelmoraExpression m_oExpr{m_oConv.getCurrentLine(), m_oNames};
-  int m_iOpenBlocks = 0;
+  std::vector<TPelmoraOpenBlock> m_lstOpenBlocks;
   int32_t m_iRereadLine = -1;  // the prepared line last re-read for a comma after a name
 };

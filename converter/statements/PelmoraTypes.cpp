@@ -4,6 +4,7 @@
 
 void TPelmoraTranslator::translateType() {
   TPelmoraLine& ln = line();
+  const TPelmoraOpenBlock block{"Type", m_oConv.getCurrentSourceLine()};
   ln.skipToken();  // Type
   const std::string typeName = ln.getToken(true);
   m_oNames.addTypeName(typeName);
@@ -11,7 +12,7 @@ void TPelmoraTranslator::translateType() {
   m_oConv.advance();
   writeLine(typeName, " = function() {};  // Creates an empty class");
   while (ln.peek() != "End Type") {
-    if (ln.atEnd()) raiseUnexpectedEnd();
+    if (ln.atEnd()) raiseUnexpectedEnd(&block);
     const std::string member = ln.getToken(true);
     std::string memberType;
     if (ln.peek() == "As") {

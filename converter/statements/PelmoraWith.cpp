@@ -3,7 +3,7 @@
 #include "statements/PelmoraTranslator.h"
 
 void TPelmoraTranslator::translateWith() {
-  TBlockScope block(*this);
+  TBlockScope block(*this, "With");
   TPelmoraLine& ln = line();
   ln.skipToken();  // With
   const std::string object = m_oExpr.getName();
