@@ -103,41 +103,41 @@ TEST(PelmoraWriter, UndentStopsAtZero) {
 }
 
 TEST(PelmoraGlb, LocalNamesLiveAsLongAsTheOutermostProcedure) {
-  TPelmoraGlb conv;
-  conv.addGlobalName("g");
-  conv.enterSub();
-  conv.enterSub();
-  conv.addLocalName("a");
-  EXPECT_TRUE(conv.isArrayName("a"));
-  EXPECT_FALSE(conv.isArrayName("A"));
-  conv.leaveSub();
-  EXPECT_EQ(conv.getSubNestingValue(), 1);
-  EXPECT_TRUE(conv.isArrayName("a"));
-  conv.leaveSub();
-  EXPECT_EQ(conv.getSubNestingValue(), 0);
-  EXPECT_FALSE(conv.isArrayName("a"));
-  EXPECT_TRUE(conv.isArrayName("g"));
+  TPelmoraGlb names;
+  names.addGlobalName("g");
+  names.enterSub();
+  names.enterSub();
+  names.addLocalName("a");
+  EXPECT_TRUE(names.isArrayName("a"));
+  EXPECT_FALSE(names.isArrayName("A"));
+  names.leaveSub();
+  EXPECT_EQ(names.getSubNestingValue(), 1);
+  EXPECT_TRUE(names.isArrayName("a"));
+  names.leaveSub();
+  EXPECT_EQ(names.getSubNestingValue(), 0);
+  EXPECT_FALSE(names.isArrayName("a"));
+  EXPECT_TRUE(names.isArrayName("g"));
 }
 
 TEST(PelmoraGlb, UnpairedLeaveSubGoesNegativeAndKeepsNames) {
-  TPelmoraGlb conv;
-  conv.addLocalName("a");
-  conv.leaveSub();
-  EXPECT_EQ(conv.getSubNestingValue(), -1);
-  EXPECT_TRUE(conv.isArrayName("a"));
+  TPelmoraGlb names;
+  names.addLocalName("a");
+  names.leaveSub();
+  EXPECT_EQ(names.getSubNestingValue(), -1);
+  EXPECT_TRUE(names.isArrayName("a"));
 }
 
 TEST(PelmoraGlb, TypeNamesIgnoreLetterCase) {
-  TPelmoraGlb conv;
-  EXPECT_FALSE(conv.isTypeName("Point"));
-  conv.addTypeName("Point");
+  TPelmoraGlb names;
+  EXPECT_FALSE(names.isTypeName("Point"));
+  names.addTypeName("Point");
   struct Case {
     const char* name;
     bool isType;
   };
   const Case cases[] = {{"Point", true}, {"POINT", true}, {"point", true},
                         {"Points", false}, {"Pt", false}, {"", false}};
-  for (const Case& c : cases) EXPECT_EQ(conv.isTypeName(c.name), c.isType) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(names.isTypeName(c.name), c.isType) << c.name;
 }
 
 TEST(PelmoraGlb, WithNamesReachTheExpressionTranslator) {
@@ -174,11 +174,11 @@ TEST(PelmoraGlb, DeclaredNamesAreLocalInsideAProcedure) {
 }
 
 TEST(PelmoraGlb, FunctionNameIsSetAndCleared) {
-  TPelmoraGlb conv;
-  conv.setFunctionName("Calc");
-  EXPECT_EQ(conv.getFunctionName(), "Calc");
-  conv.setFunctionName("");
-  EXPECT_EQ(conv.getFunctionName(), "");
+  TPelmoraGlb names;
+  names.setFunctionName("Calc");
+  EXPECT_EQ(names.getFunctionName(), "Calc");
+  names.setFunctionName("");
+  EXPECT_EQ(names.getFunctionName(), "");
 }
 
 }  // namespace
