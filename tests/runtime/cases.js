@@ -19,7 +19,9 @@ function check(expression, expected) {
     assert.throws(() => evaluate(expression), (e) => e instanceof vba.VbaError && e.number === expected.vbaError);
     return;
   }
-  const actual = evaluate(expression);
+  let actual = evaluate(expression);
+  // c.Count, Timer … are callable values; VBA code reads them as numbers.
+  if (typeof actual === "function" && typeof expected === "number") actual = Number(actual);
   if (typeof expected === "number" && !Number.isInteger(expected)) {
     assert.ok(Math.abs(actual - expected) < 1e-9, `${expression} is ${actual}, expected ${expected}`);
   } else if (Array.isArray(expected)) {
