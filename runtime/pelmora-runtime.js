@@ -9,7 +9,8 @@
 //
 // Values: True/False are JavaScript booleans, Empty is undefined (an
 // unassigned variable), Null and Nothing are null, dates are VbaDate objects
-// holding VBA's date serial, arrays are JavaScript arrays.
+// holding VBA's date serial, arrays are JavaScript arrays; the arrays the
+// runtime hands out can also be called with an index, as VBA indexes them.
 (function () {
   "use strict";
 
@@ -109,15 +110,11 @@
     };
     const f = call || (() => get());
     f[SCALAR] = get;
-    f.valueOf = () => plainNumber(get());
+    f.valueOf = get;
     f.toString = () => toText(get());
-    f[Symbol.toPrimitive] = (hint) => (hint === "string" ? toText(get()) : plainNumber(get()));
-    f[INSPECT] = () => get();
+    f[Symbol.toPrimitive] = (hint) => (hint === "string" ? toText(get()) : get());
+    f[INSPECT] = get;
     return f;
-  }
-
-  function plainNumber(v) {
-    return v instanceof VbaDate ? v.serial : v;
   }
 
   // The value behind a callable value; anything else as it is.
@@ -1366,21 +1363,17 @@
     return dateOf(Math.round(secondsSinceMidnight()) % 86400 / 86400);
   }
 
-  function wholeNumber(v) {
-    return toLong(v);
-  }
-
   // Months and days outside their range carry over: DateSerial(2020, 13, 0)
   // is 12/31/2020.
   function DateSerial(year, month, day) {
-    const y = wholeNumber(year);
-    const days = dayNumber(fullYear(y, y < 100 && y >= 0 ? 2 : 4), wholeNumber(month), wholeNumber(day));
+    const y = toLong(year);
+    const days = dayNumber(fullYear(y, y < 100 && y >= 0 ? 2 : 4), toLong(month), toLong(day));
     if (days < FIRST_SERIAL || days > LAST_SERIAL) raise(5);
     return dateOf(days);
   }
 
   function TimeSerial(hour, minute, second) {
-    const seconds = wholeNumber(hour) * 3600 + wholeNumber(minute) * 60 + wholeNumber(second);
+    const seconds = toLong(hour) * 3600 + toLong(minute) * 60 + toLong(second);
     const days = Math.floor(seconds / 86400);
     return dateOf(serialOf(days, seconds - days * 86400));
   }
@@ -1425,7 +1418,7 @@
   // firstDayOfWeek: vbSunday (1) … vbSaturday (7); 0 means the system's,
   // Sunday on an en-US system.
   function firstDay(firstDayOfWeek) {
-    const f = firstDayOfWeek === undefined ? 1 : wholeNumber(firstDayOfWeek);
+    const f = firstDayOfWeek === undefined ? 1 : toLong(firstDayOfWeek);
     if (f < 0 || f > 7) raise(5);
     return f === 0 ? 1 : f;
   }
@@ -1440,14 +1433,14 @@
   }
 
   function MonthName(month, abbreviate) {
-    const m = wholeNumber(month);
+    const m = toLong(month);
     if (m < 1 || m > 12) raise(5);
     const name = MONTH_NAMES[m - 1];
     return abbreviate !== undefined && toBoolean(abbreviate) ? name.slice(0, 3) : name;
   }
 
   function WeekdayName(weekday, abbreviate, firstDayOfWeek) {
-    const w = wholeNumber(weekday);
+    const w = toLong(weekday);
     if (w < 1 || w > 7) raise(5);
     const name = WEEKDAY_NAMES[(w - 1 + firstDay(firstDayOfWeek) - 1) % 7];
     return abbreviate !== undefined && toBoolean(abbreviate) ? name.slice(0, 3) : name;
@@ -1458,7 +1451,7 @@
   function weekOneStart(year, firstDayOfWeek, firstWeekOfYear) {
     const jan1 = dayNumber(year, 1, 1);
     const offset = weekdayFrom(jan1, firstDayOfWeek) - 1;
-    const rule = firstWeekOfYear === undefined || wholeNumber(firstWeekOfYear) === 0 ? 1 : wholeNumber(firstWeekOfYear);
+    const rule = firstWeekOfYear === undefined || toLong(firstWeekOfYear) === 0 ? 1 : toLong(firstWeekOfYear);
     if (rule < 1 || rule > 3) raise(5);
     if (rule === 1 || offset === 0) return jan1 - offset;
     return rule === 2 && offset <= 3 ? jan1 - offset : jan1 - offset + 7;
@@ -1601,6 +1594,26 @@
   }
 
   const ENTRIES = Symbol("entries");
+  const COMPARE = Symbol("compare");
+
+  // The 0-based place in a Collection of an item given by number (1-based)
+  // or key.
+  function itemPosition(collection, index) {
+    const i = scalar(index);
+    if (typeof i === "string") {
+      const at = keyPosition(collection, i);
+      if (at < 0) raise(5);
+      return at;
+    }
+    const n = toLong(i);
+    if (n < 1 || n > collection[ENTRIES].length) raise(9);
+    return n - 1;
+  }
+
+  function keyPosition(collection, name) {
+    const key = name.toLowerCase();
+    return collection[ENTRIES].findIndex((entry) => entry.key === key);
+  }
 
   // A 1-based list of items with optional keys; keys ignore case.
   class Collection {
@@ -1614,43 +1627,25 @@
     Add(item, key, before, after) {
       const entries = this[ENTRIES];
       const name = key === undefined ? undefined : toText(key);
-      if (name !== undefined && this.findKey(name) >= 0) raise(457);
+      if (name !== undefined && keyPosition(this, name) >= 0) raise(457);
       if (before !== undefined && after !== undefined) raise(5);
       let at = entries.length;
-      if (before !== undefined) at = this.position(before);
-      if (after !== undefined) at = this.position(after) + 1;
+      if (before !== undefined) at = itemPosition(this, before);
+      if (after !== undefined) at = itemPosition(this, after) + 1;
       entries.splice(at, 0, { item, key: name === undefined ? undefined : name.toLowerCase() });
     }
 
     Item(index) {
-      return this[ENTRIES][this.position(index)].item;
+      return this[ENTRIES][itemPosition(this, index)].item;
     }
 
     Remove(index) {
-      this[ENTRIES].splice(this.position(index), 1);
+      this[ENTRIES].splice(itemPosition(this, index), 1);
     }
 
     get Count() {
       const n = this[ENTRIES].length;
       return callableValue(() => n);
-    }
-
-    // The 0-based place of an item given by number (1-based) or key.
-    position(index) {
-      const i = scalar(index);
-      if (typeof i === "string") {
-        const at = this.findKey(i);
-        if (at < 0) raise(5);
-        return at;
-      }
-      const n = toLong(i);
-      if (n < 1 || n > this[ENTRIES].length) raise(9);
-      return n - 1;
-    }
-
-    findKey(name) {
-      const key = name.toLowerCase();
-      return this[ENTRIES].findIndex((entry) => entry.key === key);
     }
 
     *[Symbol.iterator]() {
@@ -1672,32 +1667,24 @@
     constructor() {
       const self = callableInstance(new.target.prototype, (me, args) => me.Item(...args));
       self[ENTRIES] = new Map();
-      self.compare = vbBinaryCompare;
+      self[COMPARE] = vbBinaryCompare;
       return self;
     }
 
-    lookupKey(key) {
-      const k = scalar(key);
-      if (isVbaArray(k)) raise(13);
-      if (typeof k === "string") return "s:" + (this.compare === vbBinaryCompare ? k : k.toLowerCase());
-      if (k instanceof VbaDate) return "d:" + k.serial;
-      return k;
-    }
-
     Add(key, item) {
-      const id = this.lookupKey(key);
+      const id = keyId(this, key);
       if (this[ENTRIES].has(id)) raise(457);
       this[ENTRIES].set(id, { key: scalar(key), item });
     }
 
     Exists(key) {
-      return this[ENTRIES].has(this.lookupKey(key));
+      return this[ENTRIES].has(keyId(this, key));
     }
 
     // Item(key) reads; reading a missing key adds it with an Empty item.
     // Item(key, value) is d.Item(key) = value: it sets or adds.
     Item(key, ...value) {
-      const id = this.lookupKey(key);
+      const id = keyId(this, key);
       if (value.length > 0) {
         const entry = this[ENTRIES].get(id);
         if (entry) entry.item = value[0];
@@ -1710,8 +1697,8 @@
 
     // Key(old, new) is d.Key(old) = new: the item keeps its place.
     Key(oldKey, newKey) {
-      const oldId = this.lookupKey(oldKey);
-      const newId = this.lookupKey(newKey);
+      const oldId = keyId(this, oldKey);
+      const newId = keyId(this, newKey);
       if (!this[ENTRIES].has(oldId)) raise(32811);
       if (newId !== oldId && this[ENTRIES].has(newId)) raise(457);
       const renamed = new Map();
@@ -1736,7 +1723,7 @@
     }
 
     Remove(key) {
-      if (!this[ENTRIES].delete(this.lookupKey(key))) raise(32811);
+      if (!this[ENTRIES].delete(keyId(this, key))) raise(32811);
     }
 
     RemoveAll() {
@@ -1745,14 +1732,14 @@
 
     // Text compare makes keys ignore case; it can change only while empty.
     get CompareMode() {
-      const mode = this.compare;
+      const mode = this[COMPARE];
       return callableValue(() => mode);
     }
 
     set CompareMode(mode) {
       const m = compareMode(mode);
       if (this[ENTRIES].size > 0) raise(5);
-      this.compare = m;
+      this[COMPARE] = m;
     }
 
     // For Each over a Dictionary visits its keys.
@@ -1763,6 +1750,16 @@
     [INSPECT]() {
       return new Map([...this[ENTRIES].values()].map((entry) => [entry.key, entry.item]));
     }
+  }
+
+  // The identity of a Dictionary key: strings by text (ignoring case under
+  // text compare), dates by serial, numbers by value, objects by reference.
+  function keyId(dictionary, key) {
+    const k = scalar(key);
+    if (isVbaArray(k)) raise(13);
+    if (typeof k === "string") return "s:" + (dictionary[COMPARE] === vbBinaryCompare ? k : k.toLowerCase());
+    if (k instanceof VbaDate) return "d:" + k.serial;
+    return k;
   }
 
   const Scripting = { Dictionary };
@@ -1857,7 +1854,7 @@
     return 0;
   }
 
-  // -------------------------------------------- String, Array and Date
+  // ------------------------------------------------ String, Array and Date
 
   // VBA's String, Array and Date share their names with JavaScript's
   // constructors. The replacements keep new String/Array/Date(…), the static
