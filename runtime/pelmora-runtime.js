@@ -138,7 +138,7 @@
     if (x === 0 || !Number.isFinite(x)) return x === 0 ? "0" : JsString(x);
     const rounded = Number(x.toPrecision(15));
     const size = Math.abs(rounded);
-    if (size >= 1e15 || size < 1e-7) return scientificText(rounded);
+    if (size >= 1e15 || size < 1e-6) return scientificText(rounded);
     return JsString(rounded);
   }
 
