@@ -296,7 +296,8 @@
     target[INSPECT] = () => items;
     const proxy = new Proxy(target, {
       apply: (_target, _this, args) => (args.length === 0 ? proxy : elementAt(items, args)),
-      get: (_target, key) => (key === INSPECT ? target[INSPECT] : Reflect.get(items, key)),
+      // Being a function, the proxy would vanish from JSON without toJSON.
+      get: (_target, key) => (key === INSPECT || key === "toJSON" ? target[INSPECT] : Reflect.get(items, key)),
       set: (_target, key, value) => Reflect.set(items, key, value),
       has: (_target, key) => Reflect.has(items, key),
       deleteProperty: (_target, key) => Reflect.deleteProperty(items, key),

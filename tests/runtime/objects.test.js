@@ -16,6 +16,7 @@ table("arrays", [
   ["[...Array(1, 2)]", [1, 2]],
   ["(() => { const r = []; for (const x of Array(1, 2)) r.push(x); return r; })()", [1, 2]],
   ["Array(1, 2).map((x) => x * 2)", [2, 4]],
+  ['JSON.stringify({ parts: Split("a,b", ",") })', '{"parts":["a","b"]}'],
   ["Array(1, 2)(2)", error(9)],
   ["Array(1, 2)(-1)", error(9)],
   ["Array(1, 2)() === Array(1, 2)()", false],

@@ -166,3 +166,16 @@ table("random numbers", [
   ["Array.from({ length: 1000 }, () => Int((6 * Rnd) + 1)).every((x) => x >= 1 && x <= 6)", true],
   ["new Set(Array.from({ length: 1000 }, () => Int((6 * Rnd) + 1))).size", 6],
 ]);
+
+table("constants", [
+  ["[True, False, Null, Empty, Nothing].join('|')", "true|false|||"],
+  ["Empty === undefined && Nothing === null", true],
+  ["vbCrLf + vbCr + vbLf + vbNewLine + vbTab", "\r\n\r\n\r\n\t"],
+  ["vbNullString + vbNullChar + vbBack", "\0\b"],
+  ["[vbOKOnly, vbOKCancel, vbAbortRetryIgnore, vbYesNoCancel, vbYesNo, vbRetryCancel].join()", "0,1,2,3,4,5"],
+  ["[vbCritical, vbQuestion, vbExclamation, vbInformation].join()", "16,32,48,64"],
+  ["[vbDefaultButton1, vbDefaultButton2, vbDefaultButton3, vbDefaultButton4].join()", "0,256,512,768"],
+  ["[vbOK, vbCancel, vbAbort, vbRetry, vbIgnore, vbYes, vbNo].join()", "1,2,3,4,5,6,7"],
+  ["[vbBinaryCompare, vbTextCompare].join()", "0,1"],
+  ["[vbUseSystemDayOfWeek, vbSunday, vbMonday, vbTuesday, vbWednesday, vbThursday, vbFriday, vbSaturday].join()", "0,1,2,3,4,5,6,7"],
+]);
