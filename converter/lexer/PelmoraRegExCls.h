@@ -5,23 +5,34 @@
 // newline convention and no other option; a pattern ignores case only through
 // its own "(?i)". Empty matches never count. Subjects must be valid UTF-8: the
 // converter checks its input once at the entry and then matches unchecked.
+//
+// Every match runs under limits in proportion to the subject's length (steps,
+// heap, JIT stack), so a pattern that would backtrack without end or need
+// memory out of proportion fails with a TPelmoraException instead.
 #pragma once
 
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
 
 #include <bitset>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
-// Scratch space for the result of one match. Owned by whoever matches, so
-// that the shared, read-only patterns can be used from any thread.
+// Frees a PCRE2 object with its own free function, for std::unique_ptr.
+template <auto Free>
+struct TFreeWith {
+  template <typename T>
+  void operator()(T* p) const { Free(p); }
+};
+
+// Scratch space for one match at a time: the result, the limits and, once a
+// long subject needs it, a JIT stack. Owned by whoever matches, so that the
+// shared, read-only patterns can be used from any thread.
 class TPelmoraMatch {
  public:
   TPelmoraMatch();
-  ~TPelmoraMatch();
-  TPelmoraMatch(const TPelmoraMatch&) = delete;
-  TPelmoraMatch& operator=(const TPelmoraMatch&) = delete;
 
   // Byte offset and length of a group of the last successful match; a group
   // that took no part gives an empty view.
@@ -29,26 +40,46 @@ class TPelmoraMatch {
   size_t length(int group = 0) const;
   std::string_view group(std::string_view subject, int group) const;
 
-  pcre2_match_data* data() const { return m_pData; }
+  pcre2_match_data* data() const { return m_pData.get(); }
+  // The match context with its limits set for a subject of this length.
+  pcre2_match_context* contextFor(size_t subjectLength);
+  // Gives the JIT a stack of its own, sized for a subject of this length;
+  // false when the one it has is already that large.
+  bool growJitStack(size_t subjectLength);
 
  private:
-  pcre2_match_data* m_pData;
+  std::unique_ptr<pcre2_match_data, TFreeWith<pcre2_match_data_free>> m_pData;
+  std::unique_ptr<pcre2_match_context, TFreeWith<pcre2_match_context_free>>
+      m_pContext;
+  std::unique_ptr<pcre2_jit_stack, TFreeWith<pcre2_jit_stack_free>> m_pJitStack;
+  size_t m_iJitStackSize = 0;
 };
 
 class TPelmoraREgExCls {
  public:
-  // With `anchored`, the pattern matches only at the start of the subject
-  // (same result as search followed by a check that the match starts there).
-  TPelmoraREgExCls(std::string iPattern, std::string iValue, bool anchored = false);
-  ~TPelmoraREgExCls();
+  struct TOptions {
+    // Matches only at the start of the subject (same result as a search
+    // followed by a check that the match starts there).
+    bool anchored = false;
+    // Nobody reads the capture groups: a group around a single repeated item
+    // ("(\w)*") is compiled without its parentheses, which matches the same
+    // and lets the JIT take a repeat of any length without a stack frame each.
+    bool groupsUnread = false;
+  };
+
+  TPelmoraREgExCls(std::string iPattern, std::string iValue)
+      : TPelmoraREgExCls(std::move(iPattern), std::move(iValue), TOptions{}) {}
+  TPelmoraREgExCls(std::string iPattern, std::string iValue, TOptions options);
   TPelmoraREgExCls(const TPelmoraREgExCls&) = delete;
   TPelmoraREgExCls& operator=(const TPelmoraREgExCls&) = delete;
 
+  // The pattern as written, which the messages show.
   const std::string& pattern() const { return m_sPattern; }
   const std::string& value() const { return m_sValue; }
 
   // Searches the subject for its first non-empty match. Throws
-  // std::runtime_error when the engine fails (not for "no match").
+  // TPelmoraException "Parsing Error by the pattern: " + pattern, with the
+  // subject as line text, when the engine fails or a limit is reached.
   bool search(std::string_view subject, TPelmoraMatch& m) const;
   // Convenience for cold paths: search with a match block of its own.
   bool search(std::string_view subject) const;
@@ -63,9 +94,14 @@ class TPelmoraREgExCls {
 
   std::string m_sPattern;
   std::string m_sValue;
-  pcre2_code* m_oRexEx;
+  std::unique_ptr<pcre2_code, TFreeWith<pcre2_code_free>> m_oRexEx;
   bool m_bJit = false;
 };
+
+// The pattern with every capture group that holds a single repeated item
+// ("(\w)*", "(?:[a-z])+") written without the group: the same matches, group
+// numbers aside. A pattern that refers to its groups comes back unchanged.
+std::string withoutGroupedRepeats(std::string_view pattern);
 
 class TPelmoraPairCls {
  public:

@@ -72,7 +72,9 @@ TPelmoraTables::TPelmoraTables() {
     const std::string& name = tokenTypeName(p.type);
     lstTokenTypes.push_back(p.type);
     lstTokenPatterns.push_back(std::make_unique<TPelmoraREgExCls>(p.pattern, name));
-    lstAnchoredTokenPatterns.push_back(std::make_unique<TPelmoraREgExCls>(p.pattern, name, true));
+    // The scan reads only where a token ends, never its groups.
+    lstAnchoredTokenPatterns.push_back(std::make_unique<TPelmoraREgExCls>(
+        p.pattern, name, TPelmoraREgExCls::TOptions{.anchored = true, .groupsUnread = true}));
   }
   for (size_t entry = 0; entry + 1 < lstTokenPatterns.size(); ++entry) {
     const std::bitset<256> first = lstTokenPatterns[entry]->possibleFirstBytes();
