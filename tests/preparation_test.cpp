@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "lexer/PelmoraRegExCls.h"
 #include "source/PrepareSource.h"
 #include "pelmora/PelmoraException.h"
 
@@ -118,6 +119,27 @@ TEST(SourcePreparation, ContinuationAtTheEndNamesThePreparedLine) {
       EXPECT_EQ(e.getLine(), c.line);
     }
   }
+}
+
+// The Then-and-Else test of the one-line-If check, against the pattern it
+// stands for, also across the line-break characters that "." does not take.
+TEST(SourcePreparation, ThenAndElseAsThePatternFindsThem) {
+  const TPelmoraREgExCls pattern("(?i).*Then .+ Else .*", "");
+  const std::string longLine = "If a " + [] {
+    std::string thens;
+    for (int i = 0; i < 2000; ++i) thens += "Then ";
+    return thens;
+  }();
+  const std::string lines[] = {
+      "If a Then b Else c", "If a Then b Else ", "If a Then b Else", "if a then b else c",
+      "If a THEN b ELSE c", "If a Then  Else c", "If a Then   Else c", "If a Then x  Else c",
+      "Then Else Then b Else c", "If a Then b", "Else x Then y", "If a Then\n Else c",
+      "If a Then b\r Else c", "If a Then b\r\nThen c Else d", "If a Then \xE2\x80\xA8 Else c",
+      "If a Then \xC2\x85x Else c", "If a Then b \xC2\x85 Then c Else d", "x Then \x0b Else y",
+      "Then Then Then", "If a Then b El\xC5\xBF" "e c", "\xC3\xA4Then \xC3\xA4 Else \xC3\xA4",
+      "", "Then ", " Else ", longLine, longLine + "b Else c", longLine + "\n Else c"};
+  for (const std::string& line : lines)
+    EXPECT_EQ(TPreparedSource::hasThenElse(line), pattern.search(line)) << line.substr(0, 60);
 }
 
 }  // namespace

@@ -16,8 +16,12 @@ struct PreparationPatterns {
   TPelmoraREgExCls reElseWithText{"(?i).*Else .+", ""};
   TPelmoraREgExCls reUpToElse{"(?i).*Else ", ""};
   TPelmoraREgExCls reThenColon{"(?i)Then:", ""};
-  TPelmoraREgExCls reThenElse{"(?i).*Then .+ Else .*", ""};
   TPelmoraREgExCls reThenText{"(?i).*Then .+", ""};
+  // The pieces of "(?i).*Then .+ Else .*", which as one pattern backtracks
+  // over every "Then " of a long line.
+  TPelmoraREgExCls reThenAndOne{"(?i)Then .", ""};
+  TPelmoraREgExCls reSpaceElse{"(?i) Else ", ""};
+  TPelmoraREgExCls reUpToLineBreak{".*", "", {.anchored = true}};
 
   static const PreparationPatterns& get() {
     static const PreparationPatterns patterns;
@@ -50,11 +54,27 @@ std::string_view TPreparedSource::own(std::string line) {
   return m_lstMadeLines.emplace_back(std::move(line));
 }
 
+// The first "Then " with a character after it; then " Else " further on,
+// before the next line-break character ("." takes none).
+bool TPreparedSource::hasThenElse(std::string_view iLine) {
+  const PreparationPatterns& p = PreparationPatterns::get();
+  TPelmoraMatch m;
+  size_t from = 0;
+  while (p.reThenAndOne.search(iLine.substr(from), m)) {
+    const size_t body = from + m.start() + m.length();
+    const std::string_view rest = iLine.substr(body);
+    const size_t bodyEnd = body + (p.reUpToLineBreak.search(rest, m) ? m.length() : 0);
+    if (p.reSpaceElse.search(iLine.substr(body, bodyEnd - body), m)) return true;
+    from = bodyEnd;
+  }
+  return false;
+}
+
 bool TPreparedSource::isOneLineIf(std::string_view iLine) {
   // With the trace on, every line is parsed as before, so the trace is whole.
   if (!traceEnabled() && !mayHoldThen(iLine)) return false;
   const PreparationPatterns& p = PreparationPatterns::get();
-  if (p.reThenElse.search(iLine)) return true;
+  if (hasThenElse(iLine)) return true;
   TPelmoraLine line;
   line.parseLine(iLine);
   return p.reThenText.search(line.getLine());
@@ -114,7 +134,7 @@ void TPreparedSource::splitOneLineIfs() {
   const auto& p = PreparationPatterns::get();
   TPelmoraMatch m;
   std::vector<TPreparedLine> split;
-  split.reserve(m_lstLines.size());
+  split.reserve(m_lstLines.size() + 1);  // and the end marker
   for (const TPreparedLine& line : m_lstLines) {
     try {
       if (isOneLineIf(line.sText)) {

@@ -33,6 +33,8 @@ class TPreparedSource {
   // True when a prepared line is a single-line If to be split into a block
   // ("If a Then b", "If a Then b Else c").
   static bool isOneLineIf(std::string_view iLine);
+  // Whether the line matches "(?i).*Then .+ Else .*", found in linear time.
+  static bool hasThenElse(std::string_view iLine);
 
  private:
   void joinContinuedLines();
