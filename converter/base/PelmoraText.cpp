@@ -18,6 +18,12 @@ std::string_view trimView(std::string_view s) {
 
 std::string trim(std::string_view s) { return std::string(trimView(s)); }
 
+void trimInPlace(std::string& s) {
+  const std::string_view kept = trimView(s);
+  s.erase(static_cast<size_t>(kept.data() + kept.size() - s.data()));
+  s.erase(0, static_cast<size_t>(kept.data() - s.data()));
+}
+
 std::string asciiLower(std::string_view s) {
   std::string r(s);
   for (char& c : r)

@@ -9,6 +9,8 @@ inline bool isBlank(char c) { return static_cast<unsigned char>(c) <= 0x20; }
 
 std::string_view trimView(std::string_view s);
 std::string trim(std::string_view s);
+// Trims without a copy.
+void trimInPlace(std::string& s);
 std::string_view trimLeftView(std::string_view s);
 
 // ASCII letters A-Z lowered, everything else as it is.

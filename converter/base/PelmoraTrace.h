@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 bool readTraceSwitch();
 void writeTraceLine(std::string_view text);
@@ -29,6 +30,11 @@ class TTraceScope {
   const std::string& exit(const std::string& result) const {
     if (traceEnabled()) leave(&result);
     return result;
+  }
+  // For a result that is handed on: no copy of a long text.
+  std::string exit(std::string&& result) const {
+    if (traceEnabled()) leave(&result);
+    return std::move(result);
   }
   void exit() const {
     if (traceEnabled()) leave(nullptr);

@@ -42,7 +42,7 @@ std::string TPelmoraExpression::getExpression() {
     const std::string right = getNotPrefix();
     text = "\"" + text + " :=\", " + right;
   }
-  return trace.exit(text);
+  return trace.exit(std::move(text));
 }
 
 std::string TPelmoraExpression::getOperatorChain(const char* traceName,
@@ -54,7 +54,7 @@ std::string TPelmoraExpression::getOperatorChain(const char* traceName,
     text += fixOperators(m_oLine.getToken(true));
     text += (this->*operand)();
   }
-  return trace.exit(text);
+  return trace.exit(std::move(text));
 }
 
 std::string TPelmoraExpression::getSum() {
@@ -70,7 +70,7 @@ std::string TPelmoraExpression::getNotPrefix() {
     text += fixOperators(m_oLine.getToken(true));
     text += setParentheses(getNotPrefix());
   }
-  return trace.exit(text);
+  return trace.exit(std::move(text));
 }
 
 std::string TPelmoraExpression::getComparison() {
@@ -87,7 +87,7 @@ std::string TPelmoraExpression::getComparison() {
       text += getLogical();
     }
   }
-  return trace.exit(text);
+  return trace.exit(std::move(text));
 }
 
 std::string TPelmoraExpression::getLogical() {
@@ -111,7 +111,7 @@ std::string TPelmoraExpression::getPower() {
     const std::string exponent = getPower();
     text = "exp(" + text + ", " + exponent + ")";
   }
-  return trace.exit(text);
+  return trace.exit(std::move(text));
 }
 
 std::string TPelmoraExpression::getFactor() {
@@ -136,7 +136,7 @@ std::string TPelmoraExpression::getFactor() {
     // Literals of other kinds, keywords, and any token out of place.
     text = m_oLine.getToken(true);
   }
-  return trace.exit(text);
+  return trace.exit(std::move(text));
 }
 
 std::string TPelmoraExpression::setParentheses(const std::string& text) {

@@ -15,11 +15,10 @@ std::string TPelmoraExpression::getName() {
   TTraceScope trace("TLine.getName");
   if (m_oLine.peek() == ".") return trace.exit(getWithMember());
   if (m_oLine.peekTokenType() != TTokenType::Id) return trace.exit(std::string());
-  const std::string identifier = m_oLine.getToken(true);
-  std::string result = identifier;
+  std::string result = m_oLine.getToken(true);
   if (m_oLine.peek() == "(") {
     std::string list = getExpressionList();
-    if (m_oNames.isArrayName(identifier)) list = setBrackets(list);
+    if (m_oNames.isArrayName(result)) list = setBrackets(list);  // result is still the identifier
     result += list;
   }
   if (m_oLine.peek() == "(") result += getExpressionList();
@@ -27,7 +26,7 @@ std::string TPelmoraExpression::getName() {
     result += m_oLine.getToken(true);
     result += getName();
   }
-  return trace.exit(result);
+  return trace.exit(std::move(result));
 }
 
 // An argument list in "(a, b)" form; every omitted argument reads "undefined".
@@ -50,7 +49,7 @@ std::string TPelmoraExpression::getExpressionList() {
     }
   }
   result += m_oLine.getToken(true);
-  return trace.exit(result);
+  return trace.exit(std::move(result));
 }
 
 // "(i, j)" becomes "[i][j]"; lists holding a parenthesis stay one subscript.
@@ -92,5 +91,5 @@ std::string TPelmoraExpression::getBalancedParentheses(bool markTo) {
     }
   }
   result += m_oLine.getToken(true);
-  return trace.exit(result);
+  return trace.exit(std::move(result));
 }

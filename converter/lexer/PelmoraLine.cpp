@@ -21,10 +21,16 @@ std::string TPelmoraLine::getLine() const { return trim(remaining()); }
 
 std::string TPelmoraLine::getOriginal() const { return trim(m_sOriginal); }
 
-std::string TPelmoraLine::canonicalSpelling(std::string_view text) {
+const std::string* TPelmoraLine::canonicalKeyword(std::string_view text) {
   TTraceScope trace("TLine.toUpperCase");
   const std::string* canonical = TPelmoraTables::get().keyword(text);
-  return trace.exit(canonical ? *canonical : std::string(text));
+  if (traceEnabled()) trace.exit(canonical ? *canonical : std::string(text));
+  return canonical;
+}
+
+std::string TPelmoraLine::canonicalSpelling(std::string_view text) {
+  const std::string* canonical = canonicalKeyword(text);
+  return canonical ? *canonical : std::string(text);
 }
 
 std::string TPelmoraLine::getStr(std::string_view text) {
@@ -37,10 +43,10 @@ std::string TPelmoraLine::getStr(std::string_view text) {
 namespace {
 
 // The token text in its JavaScript form, by type.
-std::string convertToken(TTokenType type, std::string token, std::string_view rest) {
-  if (type == TTokenType::Str) {
-    token = TPelmoraLine::getStr(rest);
-  } else if (type == TTokenType::Date) {
+std::string convertToken(TTokenType type, std::string_view matched, std::string_view rest) {
+  if (type == TTokenType::Str) return TPelmoraLine::getStr(rest);
+  std::string token(matched);
+  if (type == TTokenType::Date) {
     token.front() = '"';
     token.back() = '"';
   } else if (type == TTokenType::Hex) {
@@ -101,7 +107,7 @@ void TPelmoraLine::scanToken() {
       continue;
     }
     try {
-      m_oScan.token = convertToken(type, std::string(rest.substr(0, length)), rest);
+      m_oScan.token = convertToken(type, rest.substr(0, length), rest);
     } catch (const std::exception&) {
       throw TPelmoraException("Parsing Error by the pattern: " + pattern.pattern(), -1,
                               std::string(rest));
@@ -136,17 +142,18 @@ const std::string& TPelmoraLine::getToken(bool iAdvance) {
     if (traceEnabled()) traceLine(" - Advance Converted: " + std::string(remaining()));
   }
   if (!m_bTokenFromScan) {
-    m_sToken = m_oScan.token;
+    // The scan's token is not needed again: the next scan makes a new one.
+    m_sToken = std::move(m_oScan.token);
     if (m_oScan.type == TTokenType::Num && !m_sToken.empty() &&
         (m_sToken.back() == '&' || m_sToken.back() == '#'))
       m_sToken.pop_back();
     m_bTokenFromScan = true;
   }
   if (!m_oScan.hasResult || traceEnabled()) {
-    m_oScan.result = canonicalSpelling(m_sToken);
+    m_oScan.keyword = canonicalKeyword(m_sToken);
     m_oScan.hasResult = true;
   }
-  return trace.exit(m_oScan.result);
+  return trace.exit(m_oScan.keyword ? *m_oScan.keyword : m_sToken);
 }
 
 const std::string& TPelmoraLine::peek() {
@@ -159,5 +166,5 @@ std::string TPelmoraLine::getRest() {
   TTraceScope trace("TLine.getRest");
   std::string result;
   while (!peek().empty() && !atEnd()) result += fixOperators(getToken(true));
-  return trace.exit(result);
+  return trace.exit(std::move(result));
 }

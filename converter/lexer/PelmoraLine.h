@@ -58,6 +58,7 @@ class TPelmoraLine {
   static void canonicalize(std::string& text);
 
   // Tokenizer helpers.
+  static const std::string* canonicalKeyword(std::string_view text);
   std::string_view remaining() const;
   void consume(size_t length);
   void skipBlanks();
@@ -81,8 +82,10 @@ class TPelmoraLine {
     size_t tokenPos = 0;             // where the token begins, past thrown-away words
     size_t length = 0;               // source bytes the token takes
     TTokenType type = TTokenType::None;
-    std::string token;               // converted text
-    std::string result;              // canonical spelling, once computed
+    std::string token;               // converted text, until moved to m_sToken
+    // The canonical spelling once looked up: a keyword's, or m_sToken itself
+    // when this is null.
+    const std::string* keyword = nullptr;
     bool hasResult = false;
   };
   TScan m_oScan;

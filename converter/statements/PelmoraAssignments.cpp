@@ -47,7 +47,10 @@ void TPelmoraTranslator::translateAssignment() {
       prefix = "new ";
       m_oNames.declareName(name);
     }
-    statement = name + " = " + prefix + m_oExpr.getExpression();
+    statement = std::move(name);
+    statement += " = ";
+    statement += prefix;
+    statement += m_oExpr.getExpression();
   } else if (isTokenType(TTokenType::Id) || isTokenType(TTokenType::Num) ||
              isTokenType(TTokenType::Str) || ln.peek() == "-") {
     std::string arguments;
@@ -63,7 +66,9 @@ void TPelmoraTranslator::translateAssignment() {
     else
       statement = name + " " + rest;
   }
-  writeLine(trim(statement) + ";");
+  trimInPlace(statement);
+  statement += ';';
+  writeLine(std::move(statement));
 
   if (ln.peek() == ":")
     ln.skipToken();  // the next statement follows on this line

@@ -10,6 +10,7 @@ std::vector<std::string> TPelmoraTranslator::conversionPelmora(
     const std::vector<std::string>& lstVBACode) {
   if (lstVBACode.empty()) return {};
   m_oConv.cleanup(lstVBACode);
+  m_oWriter.expectLines(m_oConv.getLineCount());
   try {
     m_oConv.advance();
     while (!line().atEnd()) translate();

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "expr/PelmoraExpression.h"
@@ -50,7 +51,7 @@ class TPelmoraTranslator {
   };
 
   TPelmoraLine& line() { return m_oConv.getCurrentLine(); }
-  void writeLine(const std::string& text) { m_oWriter.writeLine(text); }
+  void writeLine(std::string text) { m_oWriter.writeLine(std::move(text)); }
   template <typename... Pieces>
   void writeLine(const std::string& first, const Pieces&... rest) {
     m_oWriter.writeLine(first, rest...);

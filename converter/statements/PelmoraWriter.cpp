@@ -3,16 +3,16 @@
 #include "base/PelmoraText.h"
 #include "pelmora/PelmoraMarks.h"
 
-void TPelmoraWriter::writeLine(const std::string& text) {
-  std::string out(2 * static_cast<size_t>(m_iDepth), ' ');
-  out += text;
+void TPelmoraWriter::writeLine(std::string text) {
+  const bool empty = text.empty();
+  text.insert(0, 2 * static_cast<size_t>(m_iDepth), ' ');
   const TPelmoraLine& current = m_oConv.getCurrentLine();
   if (current.hasComment()) {
-    if (!text.empty()) out += " ";
-    out += "// ";
-    out += trimView(current.getComment());
+    if (!empty) text += " ";
+    text += "// ";
+    text += trimView(current.getComment());
   }
-  m_lstOutput.push_back(std::move(out));
+  m_lstOutput.push_back(std::move(text));
 }
 
 std::string TPelmoraWriter::markManual(const std::string& text) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "source/PelmoraConv.h"
@@ -13,14 +14,17 @@ class TPelmoraWriter {
   // Comments are taken from the cursor's current line at the moment of writing.
   explicit TPelmoraWriter(const TPelmoraConv& conv) : m_oConv(conv) {}
 
-  void writeLine(const std::string& text);
+  void writeLine(std::string text);
   // The pieces joined with nothing between them.
   template <typename... Pieces>
   void writeLine(const std::string& first, const Pieces&... rest) {
     std::string line = first;
     (line.append(rest), ...);
-    writeLine(line);
+    writeLine(std::move(line));
   }
+  // Room for about this many lines, so that a long output is not copied as
+  // it grows; room never filled takes no resident memory.
+  void expectLines(size_t count) { m_lstOutput.reserve(count); }
 
   // A construct commented out for manual work: "// " + text + the marker.
   static std::string markManual(const std::string& text);
