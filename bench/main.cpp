@@ -1,8 +1,13 @@
-// Conversion speed on generated modules of everyday macro code.
+// Conversion speed on generated modules of everyday macro code, and time and
+// memory on huge inputs of every shape.
 //
 //   pelmora-bench [benchmark flags]
 //   pelmora-bench --write-module FILE LINES   writes a generated module
 //   pelmora-bench --peak-memory LINES         peak memory of one conversion
+//   pelmora-bench --shapes [MB...]            time and peak memory of each
+//                                             input shape (default 2 and 20 MB)
+//   pelmora-bench --shape NAME BYTES          converts one shape once, for a
+//                                             profiler
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -12,7 +17,9 @@
 #include <fstream>
 #include <iostream>
 
+#include "InputShapes.h"
 #include "ModuleGenerator.h"
+#include "ShapeReport.h"
 #include "pelmora/Pelmora.h"
 
 namespace {
@@ -74,6 +81,10 @@ int reportPeakMemory(const char* count) {
 int main(int argc, char** argv) {
   if (argc == 4 && std::strcmp(argv[1], "--write-module") == 0) return writeModule(argv[2], argv[3]);
   if (argc == 3 && std::strcmp(argv[1], "--peak-memory") == 0) return reportPeakMemory(argv[2]);
+  if (argc >= 2 && std::strcmp(argv[1], "--shapes") == 0)
+    return reportShapes(std::vector<std::string>(argv + 2, argv + argc));
+  if (argc == 4 && std::strcmp(argv[1], "--shape") == 0)
+    return convertShapeOnce(argv[2], std::strtoul(argv[3], nullptr, 10));
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
