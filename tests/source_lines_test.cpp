@@ -14,7 +14,7 @@ struct SourceLineCase {
   const char* what;
   std::vector<std::string> source;
   int32_t sourceLine;
-  std::optional<TPelmoraOpenBlock> openBlock;
+  std::optional<TPelmoraOpenBlock> openBlock = std::nullopt;
 };
 
 const std::string kLineSeparator = "\xE2\x80\xA8";  // a token nobody can parse
