@@ -131,11 +131,11 @@ void TPelmoraTranslator::translateDim() {
 // A first-level array, then one nested loop per further dimension that
 // allocates the next level.
 void TPelmoraTranslator::translateArrayDim(const std::string& name, const std::string& typeText,
-                                 const std::vector<std::string>& bounds) {
+                                           const std::vector<std::string>& bounds) {
   writeLine("var ", name, " = new Array(", bounds.front(), "); ", typeText);
   std::string path;
   for (size_t k = 1; k < bounds.size(); ++k) {
-    const std::string index = "_" + loopLetters(k);
+    const std::string index = loopLetters(k).insert(0, "_");
     writeLine("for (var ", index, " = 0; ", index, " < ", bounds[k - 1], "; ++", index, ") {");
     m_oWriter.indent();
     path += "[" + index + "]";
