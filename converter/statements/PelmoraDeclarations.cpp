@@ -135,7 +135,8 @@ void TPelmoraTranslator::translateArrayDim(const std::string& name, const std::s
   writeLine("var ", name, " = new Array(", bounds.front(), "); ", typeText);
   std::string path;
   for (size_t k = 1; k < bounds.size(); ++k) {
-    const std::string index = loopLetters(k).insert(0, "_");
+    std::string index(1, '_');
+    index += loopLetters(k);
     writeLine("for (var ", index, " = 0; ", index, " < ", bounds[k - 1], "; ++", index, ") {");
     m_oWriter.indent();
     path += "[" + index + "]";
