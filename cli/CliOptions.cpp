@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "CliErrors.h"
+#include "UsageError.h"
 
 namespace {
 

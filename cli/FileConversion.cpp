@@ -1,6 +1,7 @@
 #include "FileConversion.h"
 
-#include "CliErrors.h"
+#include "FileIo.h"
+#include "IoError.h"
 #include "SourceReader.h"
 #include "pelmora/Pelmora.h"
 
@@ -19,12 +20,17 @@ std::string named(const std::string& sPath, const std::string& sMessage) {
   return sPath == "-" ? sMessage : sPath + ": " + sMessage;
 }
 
+TSourceText readSource(const std::string& sPath, TEncoding encoding) {
+  if (sPath == "-") return decodeSource(readStandardInput(), encoding, false);
+  return readSourceFile(sPath, encoding);
+}
+
 }  // namespace
 
 TFileResult convertFile(const std::string& sPath, TEncoding encoding) {
   std::vector<std::string> lines;
   try {
-    lines = readSourceLines(sPath, encoding);
+    lines = readSource(sPath, encoding).m_lstLines;
   } catch (const TIoError& e) {
     return failure(TFileResult::TStatus::InputFailed, e.what());
   }

@@ -1,9 +1,9 @@
-#include "OutputTargets.h"
+#include "OutputPlan.h"
 
 #include <map>
 #include <system_error>
 
-#include "CliErrors.h"
+#include "UsageError.h"
 
 namespace fs = std::filesystem;
 

@@ -44,7 +44,7 @@ std::string fromWindows1252(std::string_view bytes) {
 }  // namespace
 
 std::optional<TEncoding> parseEncodingName(std::string_view sName) {
-  const std::string name = asciiLower(sName);
+  const std::string name = TAsciiText::lower(sName);
   if (name == "utf-8" || name == "utf8") return TEncoding::Utf8;
   if (name == "windows-1252" || name == "cp1252") return TEncoding::Windows1252;
   return std::nullopt;

@@ -11,5 +11,6 @@
 // True for the files that may carry the header: .cls and .frm, in any case.
 bool mayHaveDesignerHeader(const std::filesystem::path& file);
 
-// Drops the header when the lines start with one; other lines stay as they are.
-void dropDesignerHeader(std::vector<std::string>& lstLines);
+// Drops the header when the lines start with one and returns how many lines
+// it had; other lines stay as they are.
+int dropDesignerHeader(std::vector<std::string>& lstLines);

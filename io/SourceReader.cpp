@@ -3,9 +3,6 @@
 #include "DesignerHeader.h"
 #include "FileIo.h"
 
-namespace {
-
-// A line end is CRLF, LF or a lone CR; a final line end opens no new line.
 std::vector<std::string> splitLines(std::string_view sText) {
   std::vector<std::string> lines;
   while (!sText.empty()) {
@@ -18,10 +15,13 @@ std::vector<std::string> splitLines(std::string_view sText) {
   return lines;
 }
 
-}  // namespace
+TSourceText decodeSource(std::string_view sBytes, TEncoding encoding, bool bMayHaveHeader) {
+  TSourceText source;
+  source.m_lstLines = splitLines(decodeToUtf8(sBytes, encoding));
+  if (bMayHaveHeader) source.m_iHeaderLines = dropDesignerHeader(source.m_lstLines);
+  return source;
+}
 
-std::vector<std::string> readSourceLines(const std::string& sPath, TEncoding encoding) {
-  std::vector<std::string> lines = splitLines(decodeToUtf8(readInput(sPath), encoding));
-  if (sPath != "-" && mayHaveDesignerHeader(sPath)) dropDesignerHeader(lines);
-  return lines;
+TSourceText readSourceFile(const std::filesystem::path& file, TEncoding encoding) {
+  return decodeSource(readFileBytes(file), encoding, mayHaveDesignerHeader(file));
 }

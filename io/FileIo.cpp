@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <system_error>
 
-#include "CliErrors.h"
+#include "IoError.h"
 
 namespace fs = std::filesystem;
 
@@ -80,12 +80,13 @@ int createTemporaryBeside(const fs::path& target, fs::path& temporary) {
 
 }  // namespace
 
-std::string readInput(const std::string& sPath) {
-  if (sPath == "-") return readAll(STDIN_FILENO, "standard input");
-  TFileDescriptor fd(::open(sPath.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) raiseIoError(sPath, errno);
-  return readAll(fd.get(), sPath);
+std::string readFileBytes(const fs::path& file) {
+  TFileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) raiseIoError(file.string(), errno);
+  return readAll(fd.get(), file.string());
 }
+
+std::string readStandardInput() { return readAll(STDIN_FILENO, "standard input"); }
 
 void writeStandardOutput(std::string_view sText) {
   writeAll(STDOUT_FILENO, sText, "standard output");

@@ -6,8 +6,11 @@
 #include <string>
 #include <string_view>
 
-// The bytes of a file, or of standard input for "-".
-std::string readInput(const std::string& sPath);
+// The bytes of a file.
+std::string readFileBytes(const std::filesystem::path& file);
+
+// The bytes of standard input, up to its end.
+std::string readStandardInput();
 
 // Writes the text to standard output, unbuffered, so that it keeps its place
 // among the messages on standard error.

@@ -1,0 +1,32 @@
+#include "DesignerHeader.h"
+
+#include <algorithm>
+
+#include "AsciiText.h"
+
+namespace {
+
+bool startsWithWord(const std::string& sLine, std::string_view sWord) {
+  const std::string start =
+      TAsciiText::lower(TAsciiText::trimLeft(sLine).substr(0, sWord.size() + 1));
+  return start.starts_with(sWord) &&
+         (start.size() == sWord.size() || TAsciiText::isBlank(start.back()));
+}
+
+}  // namespace
+
+bool mayHaveDesignerHeader(const std::filesystem::path& file) {
+  const std::string extension = TAsciiText::lower(file.extension().string());
+  return extension == ".cls" || extension == ".frm";
+}
+
+int dropDesignerHeader(std::vector<std::string>& lstLines) {
+  if (lstLines.empty() || !startsWithWord(lstLines.front(), "version")) return 0;
+  const auto name = std::find_if(lstLines.begin(), lstLines.end(), [](const std::string& line) {
+    return TAsciiText::lower(TAsciiText::trimLeft(line)).starts_with("attribute vb_name");
+  });
+  if (name == lstLines.end()) return 0;
+  const auto headerLines = static_cast<int>(name - lstLines.begin());
+  lstLines.erase(lstLines.begin(), name);
+  return headerLines;
+}

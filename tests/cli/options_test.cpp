@@ -1,0 +1,62 @@
+// The command line's options: short and long forms, values in the same or
+// the next argument, and the combinations that are refused.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CliOptions.h"
+#include "UsageError.h"
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+TEST(CliOptions, ReadsEveryForm) {
+  const TCliOptions options =
+      parseCliOptions({"-oout.js", "--encoding=CP1252", "-j", "3", "--", "-x.bas"});
+  EXPECT_EQ(options.m_sOutputFile, "out.js");
+  EXPECT_EQ(options.m_oEncoding, TEncoding::Windows1252);
+  EXPECT_EQ(options.m_iJobs, 3u);
+  EXPECT_EQ(options.m_lstInputs, Args{"-x.bas"});
+
+  const TCliOptions more = parseCliOptions({"a.bas", "--out-dir", "js", "--jobs=2", "b.cls"});
+  EXPECT_EQ(more.m_sOutputDir, "js");
+  EXPECT_EQ(more.m_iJobs, 2u);
+  EXPECT_EQ(more.m_lstInputs, (Args{"a.bas", "b.cls"}));
+}
+
+TEST(CliOptions, StandardInputWhenNoFileIsGiven) {
+  EXPECT_EQ(parseCliOptions({}).m_lstInputs, Args{"-"});
+  EXPECT_EQ(parseCliOptions({"-j1"}).m_lstInputs, Args{"-"});
+}
+
+TEST(CliOptions, HelpAndVersionNeedNothingElse) {
+  EXPECT_TRUE(parseCliOptions({"-h", "-", "-"}).m_bHelp);
+  EXPECT_TRUE(parseCliOptions({"--version", "-o", "a", "--out-dir", "b"}).m_bVersion);
+}
+
+TEST(CliOptions, RefusesWhatCannotBeCarriedOut) {
+  const std::pair<Args, const char*> kCases[] = {
+      {{"--verbose"}, "unknown option --verbose"},
+      {{"-o"}, "option -o needs a value"},
+      {{"--out-dir"}, "option --out-dir needs a value"},
+      {{"-j", "0"}, "-j needs a whole number of at least 1, not '0'"},
+      {{"-j", "2x"}, "-j needs a whole number of at least 1, not '2x'"},
+      {{"--encoding", "latin-9"}, "unknown encoding 'latin-9' (use utf-8 or windows-1252)"},
+      {{"-o", "a.js", "--out-dir", "js", "a.bas"}, "-o and --out-dir cannot be used together"},
+      {{"-o", "a.js", "a.bas", "b.bas"}, "-o takes one input file; use --out-dir for several"},
+      {{"-", "-"}, "standard input ('-') can be read only once"},
+      {{"--out-dir", "js"}, "standard input has no file name for --out-dir; use -o"},
+  };
+  for (const auto& [args, message] : kCases) {
+    try {
+      parseCliOptions(args);
+      ADD_FAILURE() << message << ": accepted";
+    } catch (const TUsageError& e) {
+      EXPECT_EQ(std::string(e.what()), message);
+    }
+  }
+}
+
+}  // namespace

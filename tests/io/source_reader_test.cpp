@@ -1,0 +1,74 @@
+// Reading a module: line ends of every style, and the designer header of
+// class and form modules skipped with its line count kept.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DesignerHeader.h"
+#include "SourceReader.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(SplitLines, TakesEveryLineEndStyle) {
+  const std::pair<std::string, Lines> kCases[] = {
+      {"", {}},
+      {"a", {"a"}},
+      {"a\n", {"a"}},
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\rb\r", {"a", "b"}},
+      {"a\r\nb\rc\nd", {"a", "b", "c", "d"}},
+      {"\n\n", {"", ""}},
+      {"a\r\r\nb", {"a", "", "b"}},
+      {"a\n\rb", {"a", "", "b"}},
+  };
+  for (const auto& [text, lines] : kCases) EXPECT_EQ(splitLines(text), lines) << text;
+}
+
+struct HeaderCase {
+  const char* what;
+  std::string text;
+  Lines lines;
+  int headerLines;
+};
+
+const HeaderCase kHeaderCases[] = {
+    {"class header",
+     "VERSION 1.0 CLASS\r\nBEGIN\r\n  MultiUse = -1  'True\r\nEND\r\nAttribute VB_Name = \"C\"\r\nx = 1\r\n",
+     {"Attribute VB_Name = \"C\"", "x = 1"}, 4},
+    {"any letter case, leading blanks", " version 5.00\nbegin\nend\n  attribute vb_name = \"F\"\n",
+     {"  attribute vb_name = \"F\""}, 3},
+    {"no header", "Attribute VB_Name = \"C\"\nx = 1\n", {"Attribute VB_Name = \"C\"", "x = 1"}, 0},
+    {"VERSION without a name line is code", "VERSION 1.0\nx = 1\n", {"VERSION 1.0", "x = 1"}, 0},
+    {"a longer word is no VERSION line", "VERSIONS 1\nAttribute VB_Name = \"C\"\n",
+     {"VERSIONS 1", "Attribute VB_Name = \"C\""}, 0},
+    {"VERSION alone on its line", "VERSION\nAttribute VB_Name = \"C\"\n",
+     {"Attribute VB_Name = \"C\""}, 1},
+};
+
+TEST(DesignerHeader, IsSkippedAndCounted) {
+  for (const HeaderCase& c : kHeaderCases) {
+    const TSourceText source = decodeSource(c.text, TEncoding::Detect, true);
+    EXPECT_EQ(source.m_lstLines, c.lines) << c.what;
+    EXPECT_EQ(source.m_iHeaderLines, c.headerLines) << c.what;
+  }
+}
+
+TEST(DesignerHeader, IsKeptWhereNoneIsExpected) {
+  const TSourceText source =
+      decodeSource("VERSION 1.0 CLASS\nAttribute VB_Name = \"m\"\n", TEncoding::Detect, false);
+  EXPECT_EQ(source.m_lstLines, (Lines{"VERSION 1.0 CLASS", "Attribute VB_Name = \"m\""}));
+  EXPECT_EQ(source.m_iHeaderLines, 0);
+}
+
+TEST(DesignerHeader, IsExpectedInClassAndFormModules) {
+  const std::pair<const char*, bool> kFiles[] = {
+      {"a.cls", true}, {"a.FRM", true}, {"dir/a.Cls", true}, {"a.bas", false},
+      {"a.txt", false}, {"cls", false}, {"a.cls.bak", false},
+  };
+  for (const auto& [file, expected] : kFiles) EXPECT_EQ(mayHaveDesignerHeader(file), expected) << file;
+}
+
+}  // namespace
