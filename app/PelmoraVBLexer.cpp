@@ -8,14 +8,9 @@
 #include <string>
 #include <string_view>
 
-namespace {
+#include "AsciiText.h"
 
-std::string asciiLower(std::string_view s) {
-  std::string r(s);
-  for (char& c : r)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return r;
-}
+namespace {
 
 // Lower-case and sorted for binary search.
 constexpr std::string_view kKeywords[] = {
@@ -33,7 +28,7 @@ constexpr std::string_view kKeywords[] = {
 static_assert(std::is_sorted(std::begin(kKeywords), std::end(kKeywords)));
 
 bool isKeyword(std::string_view word) {
-  return std::binary_search(std::begin(kKeywords), std::end(kKeywords), asciiLower(word));
+  return std::binary_search(std::begin(kKeywords), std::end(kKeywords), TAsciiText::lower(word));
 }
 
 bool isWordStart(unsigned char c) { return std::isalpha(c) || c == '_' || c >= 0x80; }
@@ -155,7 +150,7 @@ void TPelmoraVBLexer::styleLine(const QByteArray& bytes) {
       while (n < rest.size() && isWordChar(static_cast<unsigned char>(rest[n]))) ++n;
       const std::string_view word = rest.substr(0, n);
       length = static_cast<int>(n);
-      if (asciiLower(word) == "rem") {
+      if (TAsciiText::lower(word) == "rem") {
         length = static_cast<int>(rest.size());
         style = Comment;
       } else if (isKeyword(word) && (i == 0 || line[i - 1] != '.')) {  // not a member

@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-#include "PelmoraTestForm.h"
+#include "ConverterWindow.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "PelmoraTestForm.h"
+#include "ConverterWindow.h"
 #include "PelmoraVBLexer.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "PelmoraTestForm.h"
+#include "ConverterWindow.h"
 
 #include <QFontDatabase>
 #include <QMessageBox>
@@ -59,21 +59,21 @@ void setUpPanelLayout(QVBoxLayout& layout, QWidget& editor) {
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
-      m_oFormLayout(this),
-      m_oPanel3(this),
-      m_oButton1(QStringLiteral("Convert"), &m_oPanel3),
-      m_oPanel1(this),
-      m_oPanel1Layout(&m_oPanel1),
-      m_oSynEditVisualBasic(&m_oPanel1),
-      m_oPanel2(this),
-      m_oPanel2Layout(&m_oPanel2),
-      m_oSynEditJavaScript(&m_oPanel2),
+      m_oWindowLayout(this),
+      m_oButtonPanel(this),
+      m_oConvertButton(QStringLiteral("Convert"), &m_oButtonPanel),
+      m_oSourcePanel(this),
+      m_oSourceLayout(&m_oSourcePanel),
+      m_oSourceEditor(&m_oSourcePanel),
+      m_oOutputPanel(this),
+      m_oOutputLayout(&m_oOutputPanel),
+      m_oOutputEditor(&m_oOutputPanel),
       m_oConvertShortcut(this),
       m_oErrorDisplay([this](const QString& sTitle, const QString& sText) {
         QMessageBox::critical(this, sTitle, sText);
       }) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Pelmora Converter 0.9.0"));
+  setWindowTitle(QStringLiteral("Pelmora Converter " PELMORA_VERSION));
   setFont(designFont("Tahoma", QFontDatabase::GeneralFont, 8));
   QPalette buttonFace = palette();
   buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
@@ -82,33 +82,33 @@ TForm1::TForm1(QWidget* parent)
 
   // Button panel and upper editor keep their heights; the lower editor takes
   // the rest.
-  m_oFormLayout.setContentsMargins(0, 0, 0, 0);
-  m_oFormLayout.setSpacing(0);
-  setUpPanel(m_oPanel3, "Panel3");
-  m_oPanel3.setFixedHeight(73);
-  setUpPanel(m_oPanel1, "Panel1");
-  m_oPanel1.setFixedHeight(321);
-  setUpPanel(m_oPanel2, "Panel2");
-  m_oFormLayout.addWidget(&m_oPanel3);
-  m_oFormLayout.addWidget(&m_oPanel1);
-  m_oFormLayout.addWidget(&m_oPanel2, 1);
+  m_oWindowLayout.setContentsMargins(0, 0, 0, 0);
+  m_oWindowLayout.setSpacing(0);
+  setUpPanel(m_oButtonPanel, "Panel3");
+  m_oButtonPanel.setFixedHeight(73);
+  setUpPanel(m_oSourcePanel, "Panel1");
+  m_oSourcePanel.setFixedHeight(321);
+  setUpPanel(m_oOutputPanel, "Panel2");
+  m_oWindowLayout.addWidget(&m_oButtonPanel);
+  m_oWindowLayout.addWidget(&m_oSourcePanel);
+  m_oWindowLayout.addWidget(&m_oOutputPanel, 1);
 
-  m_oButton1.setObjectName(QStringLiteral("Button1"));
-  m_oButton1.setGeometry(240, 18, 185, 49);
-  m_oButton1.setFont(designFont("Tahoma", QFontDatabase::GeneralFont, 12, true));
-  connect(&m_oButton1, &QPushButton::clicked, this, &TForm1::Button1Click);
+  m_oConvertButton.setObjectName(QStringLiteral("Button1"));
+  m_oConvertButton.setGeometry(240, 18, 185, 49);
+  m_oConvertButton.setFont(designFont("Tahoma", QFontDatabase::GeneralFont, 12, true));
+  connect(&m_oConvertButton, &QPushButton::clicked, this, &TForm1::Button1Click);
 
-  setUpEditor(m_oSynEditVisualBasic, m_oSynVBSyn, "SynEditVisualBasic",
+  setUpEditor(m_oSourceEditor, m_oSourceLexer, "SynEditVisualBasic",
               QStringLiteral("VisualBasic"));
-  setUpPanelLayout(m_oPanel1Layout, m_oSynEditVisualBasic);
-  setUpEditor(m_oSynEditJavaScript, m_oSynJScriptSyn, "SynEditJavaScript",
+  setUpPanelLayout(m_oSourceLayout, m_oSourceEditor);
+  setUpEditor(m_oOutputEditor, m_oOutputLexer, "SynEditJavaScript",
               QStringLiteral("JavaScript"));
-  setUpPanelLayout(m_oPanel2Layout, m_oSynEditJavaScript);
+  setUpPanelLayout(m_oOutputLayout, m_oOutputEditor);
   setUpMarkers();
 
-  setTabOrder(&m_oSynEditVisualBasic, &m_oSynEditJavaScript);
-  setTabOrder(&m_oSynEditJavaScript, &m_oButton1);
-  m_oSynEditVisualBasic.setFocus();
+  setTabOrder(&m_oSourceEditor, &m_oOutputEditor);
+  setTabOrder(&m_oOutputEditor, &m_oConvertButton);
+  m_oSourceEditor.setFocus();
 
   m_oConvertShortcut.setKeys({QKeySequence(Qt::CTRL | Qt::Key_Return),
                               QKeySequence(Qt::CTRL | Qt::Key_Enter)});
@@ -127,11 +127,11 @@ QString TForm1::errorText(const std::string& sMessage) {
 }
 
 void TForm1::Button1Click() {
-  m_oSynEditJavaScript.clear();
-  m_oSynEditJavaScript.markerDeleteAll();
+  m_oOutputEditor.clear();
+  m_oOutputEditor.markerDeleteAll();
   try {
-    const std::vector<std::string> lstJS = TPelmora::convert(editorLines(m_oSynEditVisualBasic));
-    m_oSynEditJavaScript.setText(joinLines(lstJS));
+    const std::vector<std::string> lstJS = TPelmora::convert(editorLines(m_oSourceEditor));
+    m_oOutputEditor.setText(joinLines(lstJS));
     markManualLines(lstJS);
   } catch (const TPelmoraException& e) {
     showError(e.getMessage());
@@ -163,7 +163,7 @@ void TForm1::setUpEditor(QsciScintilla& editor, QsciLexer& lexer, const char* sN
 }
 
 void TForm1::setUpMarkers() {
-  QsciScintilla& editor = m_oSynEditJavaScript;
+  QsciScintilla& editor = m_oOutputEditor;
   editor.setMarginType(1, QsciScintilla::SymbolMargin);
   editor.setMarginWidth(1, 14);
   editor.setMarginMarkerMask(1, 1 << kManualSymbol);
@@ -177,8 +177,8 @@ void TForm1::setUpMarkers() {
 void TForm1::markManualLines(const std::vector<std::string>& lstLines) {
   for (size_t i = 0; i < lstLines.size(); ++i) {
     if (!TPelmoraMarks::needsManualWork(lstLines[i])) continue;
-    m_oSynEditJavaScript.markerAdd(static_cast<int>(i), kManualSymbol);
-    m_oSynEditJavaScript.markerAdd(static_cast<int>(i), kManualLine);
+    m_oOutputEditor.markerAdd(static_cast<int>(i), kManualSymbol);
+    m_oOutputEditor.markerAdd(static_cast<int>(i), kManualLine);
   }
 }
 

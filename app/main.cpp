@@ -2,12 +2,12 @@
 // loop until the window is closed.
 #include <QApplication>
 
-#include "PelmoraTestForm.h"
+#include "ConverterWindow.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(TForm1::kProgramName);
-  QApplication::setApplicationVersion(QStringLiteral("0.9.0.0"));
+  QApplication::setApplicationVersion(QStringLiteral(PELMORA_VERSION));
   QApplication::setOrganizationName(TForm1::kProgramName);
   // Ties the window to the installed desktop entry (task bar grouping, icon).
   QGuiApplication::setDesktopFileName(QStringLiteral("pelmora"));

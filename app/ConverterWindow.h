@@ -1,5 +1,5 @@
 // The converter window: VBA in the upper editor, "Convert", JavaScript in the
-// lower editor.
+// lower editor. TForm1 and Button1Click keep the design's names.
 //
 // The child widgets carry the object names of the design ("Panel3",
 // "Button1", "Panel1", "SynEditVisualBasic", "Panel2", "SynEditJavaScript"),
@@ -51,17 +51,17 @@ class TForm1 : public QWidget {
 
   // Declared parents first: members are destroyed in reverse order, so every
   // child goes before its parent.
-  QVBoxLayout m_oFormLayout;
-  QFrame m_oPanel3;
-  QPushButton m_oButton1;
-  QFrame m_oPanel1;
-  QVBoxLayout m_oPanel1Layout;
-  TPelmoraVBLexer m_oSynVBSyn;
-  QsciScintilla m_oSynEditVisualBasic;
-  QFrame m_oPanel2;
-  QVBoxLayout m_oPanel2Layout;
-  QsciLexerJavaScript m_oSynJScriptSyn;
-  QsciScintilla m_oSynEditJavaScript;
+  QVBoxLayout m_oWindowLayout;
+  QFrame m_oButtonPanel;
+  QPushButton m_oConvertButton;
+  QFrame m_oSourcePanel;
+  QVBoxLayout m_oSourceLayout;
+  TPelmoraVBLexer m_oSourceLexer;
+  QsciScintilla m_oSourceEditor;
+  QFrame m_oOutputPanel;
+  QVBoxLayout m_oOutputLayout;
+  QsciLexerJavaScript m_oOutputLexer;
+  QsciScintilla m_oOutputEditor;
   QShortcut m_oConvertShortcut;
   TErrorDisplay m_oErrorDisplay;
 };
