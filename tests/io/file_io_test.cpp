@@ -10,6 +10,7 @@
 #include "FileIo.h"
 #include "IoError.h"
 #include "SourceReader.h"
+#include "temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -17,13 +18,6 @@ namespace {
 
 class FileIo : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "pelmora-io-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    m_folder = pattern;
-  }
-  void TearDown() override { fs::remove_all(m_folder); }
-
   std::vector<std::string> entries() const {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(m_folder))
@@ -39,7 +33,8 @@ class FileIo : public ::testing::Test {
     return bytes.str();
   }
 
-  fs::path m_folder;
+  TempFolder m_temp;
+  const fs::path& m_folder = m_temp.path();
 };
 
 TEST_F(FileIo, ReplaceCreatesAndReplaces) {
