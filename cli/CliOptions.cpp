@@ -68,6 +68,8 @@ void checkCombination(const TCliOptions& options) {
     throw TUsageError("standard input ('-') can be read only once");
   if (!options.m_sOutputDir.empty() && std::count(inputs.begin(), inputs.end(), "-") > 0)
     throw TUsageError("standard input has no file name for --out-dir; use -o");
+  if (options.m_sReportFile == "-" && options.writesJavaScriptToStandardOutput())
+    throw TUsageError("--report - needs -o FILE or --out-dir DIR for the JavaScript");
 }
 
 }  // namespace
@@ -91,6 +93,8 @@ TCliOptions parseCliOptions(const std::vector<std::string>& lstArgs) {
       options.m_sOutputFile = value;
     } else if (cursor.takeValue(arg, "", "--out-dir", value)) {
       options.m_sOutputDir = value;
+    } else if (cursor.takeValue(arg, "", "--report", value)) {
+      options.m_sReportFile = value;
     } else if (cursor.takeValue(arg, "", "--encoding", value)) {
       options.m_oEncoding = parseEncoding(value);
     } else if (cursor.takeValue(arg, "-j", "--jobs", value)) {
@@ -107,13 +111,21 @@ TCliOptions parseCliOptions(const std::vector<std::string>& lstArgs) {
 
 std::string usageText() {
   return "Usage: pelmora [OPTION]... [FILE]...\n"
+         "       pelmora [OPTION]... --out-dir DIR FOLDER|FILE...\n"
          "Convert VBA modules (.bas, .cls, .frm) to JavaScript.\n"
          "\n"
          "With no FILE, or when FILE is -, read standard input. The JavaScript goes to\n"
          "standard output, one file after the other, unless -o or --out-dir is given.\n"
+         "A FOLDER is searched, with its subfolders, for .bas, .cls and .frm files in\n"
+         "any letter case (symbolic links to folders are not followed); their\n"
+         "JavaScript goes to the same tree below DIR.\n"
          "\n"
          "  -o, --output FILE      write the JavaScript of the one input to FILE\n"
+         "                         (- for standard output)\n"
          "      --out-dir DIR      write DIR/NAME.js for each input NAME.ext\n"
+         "      --report FILE      write a CSV line per input to FILE: path, status\n"
+         "                         (converted, failed, unreadable), source lines,\n"
+         "                         output lines, lines that need manual work, error\n"
          "      --encoding ENC     read the input as utf-8 or windows-1252\n"
          "                         (default: UTF-8 when valid or marked by a byte-order\n"
          "                         mark, Windows-1252 otherwise)\n"
@@ -123,7 +135,8 @@ std::string usageText() {
          "\n"
          "The designer header of .cls and .frm files is skipped. Output is UTF-8 with\n"
          "LF line ends. A file that fails to convert is reported on standard error as\n"
-         "'pelmora: FILE: MESSAGE' and nothing is written for it; the others go on.\n"
+         "'FILE:LINE: error: MESSAGE' with the line below it, and nothing is written\n"
+         "for it; the others go on.\n"
          "\n"
          "Exit status: 0 when every file converted, 1 when a conversion failed,\n"
          "2 for a usage error or a file that could not be read or written.\n";

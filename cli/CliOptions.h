@@ -7,17 +7,26 @@
 #include "Encoding.h"
 
 struct TCliOptions {
-  // Input files in the order given; "-" is standard input. Never empty.
+  // Input files and folders in the order given; "-" is standard input. Never
+  // empty.
   std::vector<std::string> m_lstInputs;
-  // -o: the one output file; empty for standard output.
+  // -o: the one output file; empty or "-" for standard output.
   std::string m_sOutputFile;
   // --out-dir: the folder that receives NAME.js per input; empty when not given.
   std::string m_sOutputDir;
+  // --report: the CSV file of the run; "-" for standard output; empty when
+  // not given.
+  std::string m_sReportFile;
   TEncoding m_oEncoding = TEncoding::Detect;
   // -j: conversions at once; 0 leaves the choice to the machine.
   unsigned m_iJobs = 0;
   bool m_bHelp = false;
   bool m_bVersion = false;
+
+  // True when the JavaScript goes to standard output.
+  bool writesJavaScriptToStandardOutput() const {
+    return m_sOutputDir.empty() && (m_sOutputFile.empty() || m_sOutputFile == "-");
+  }
 };
 
 // Parses the arguments after the program name. Throws TUsageError for an

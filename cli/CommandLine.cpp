@@ -5,11 +5,14 @@
 #include <optional>
 #include <system_error>
 #include <thread>
+#include <unordered_set>
 
 #include "CliOptions.h"
 #include "FileConversion.h"
 #include "FileIo.h"
+#include "InputFiles.h"
 #include "IoError.h"
+#include "MigrationReport.h"
 #include "OrderedWorkers.h"
 #include "OutputPlan.h"
 #include "RunTally.h"
@@ -33,6 +36,15 @@ unsigned workerCount(const TCliOptions& options) {
   return options.m_iJobs == 0 ? cores : std::min(options.m_iJobs, cores);
 }
 
+// Makes the folder and those above it; sName is what a failure names.
+void createFolder(const fs::path& folder, const std::string& sName) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  // Something other than a folder in the way reads better as what it is.
+  if (error == std::errc::file_exists) error = std::make_error_code(std::errc::not_a_directory);
+  if (error) throw TIoError(sName + ": " + error.message());
+}
+
 // One run of the converter over the inputs of the options.
 class TConversionRun {
  public:
@@ -40,49 +52,78 @@ class TConversionRun {
       : m_oOptions(options), m_oErr(oErr) {}
 
   int run() {
-    const auto targets = planOutputTargets(m_oOptions);
+    const std::vector<TInput> inputs =
+        collectInputs(m_oOptions.m_lstInputs, !m_oOptions.m_sOutputDir.empty());
+    const auto targets = planOutputTargets(inputs, m_oOptions);
     if (!m_oOptions.m_sOutputDir.empty()) {
-      std::error_code error;
-      fs::create_directories(m_oOptions.m_sOutputDir, error);
-      if (error) throw TIoError(m_oOptions.m_sOutputDir + ": " + error.message());
+      createFolder(m_oOptions.m_sOutputDir, m_oOptions.m_sOutputDir);
+      m_oCreatedFolders.insert(fs::path(m_oOptions.m_sOutputDir).lexically_normal().string());
     }
-    const auto& inputs = m_oOptions.m_lstInputs;
     runInOrder(
         inputs.size(), workerCount(m_oOptions),
-        [&](size_t i) { return convertFile(inputs[i], m_oOptions.m_oEncoding); },
-        [&](size_t i, const TFileResult& result) { deliver(result, targets[i]); });
-    if (inputs.size() > 1) m_oErr << m_oTally.summary() << "\n";
+        [&](size_t i) { return convertInput(inputs[i], m_oOptions.m_oEncoding); },
+        [&](size_t i, const TFileResult& result) { deliver(inputs[i], result, targets[i]); });
+    writeReport();
+    if (inputs.size() > 1 || inputs.front().m_bFromFolder) m_oErr << m_oTally.summary() << "\n";
     return m_oTally.exitStatus();
   }
 
  private:
-  void reportError(const std::string& sMessage) { m_oErr << "pelmora: " << sMessage << "\n"; }
-
-  void deliver(const TFileResult& result, const std::optional<fs::path>& target) {
+  void deliver(const TInput& input, const TFileResult& result,
+               const std::optional<fs::path>& target) {
     if (result.m_oStatus != TFileResult::TStatus::Converted) {
-      reportError(result.m_sError);
-      if (result.m_oStatus == TFileResult::TStatus::InputFailed)
+      m_oErr << result.m_sDiagnostic;
+      if (result.m_oStatus == TFileResult::TStatus::Unreadable)
         m_oTally.addIoFailure();
       else
         m_oTally.addConversionFailure();
+      m_oReport.add(input.m_sPath, result);
       return;
     }
     try {
-      const std::string text = joinLines(result.m_lstLines);
-      if (target)
-        replaceFile(*target, text);
-      else
-        writeStandardOutput(text);
-      m_oTally.addConverted();
+      write(joinLines(result.m_lstLines), target);
+      m_oTally.addConverted(result.m_iManualLines);
+      m_oReport.add(input.m_sPath, result);
     } catch (const TIoError& e) {
-      reportError(e.what());
+      m_oErr << "pelmora: " << e.what() << "\n";
       m_oTally.addIoFailure();
+      m_oReport.addUnwritten(input.m_sPath, result, e.what());
+    }
+  }
+
+  void write(const std::string& sText, const std::optional<fs::path>& target) {
+    if (!target) return writeStandardOutput(sText);
+    if (!m_oOptions.m_sOutputDir.empty()) createMirrorFolder(*target);
+    replaceFile(*target, sText);
+  }
+
+  // The folders of a mirrored tree are made as their first file arrives.
+  void createMirrorFolder(const fs::path& target) {
+    const std::string folder = target.parent_path().lexically_normal().string();
+    if (m_oCreatedFolders.contains(folder)) return;
+    createFolder(folder, target.string());
+    m_oCreatedFolders.insert(folder);
+  }
+
+  void writeReport() {
+    const std::string& file = m_oOptions.m_sReportFile;
+    if (file.empty()) return;
+    try {
+      if (file == "-")
+        writeStandardOutput(m_oReport.text());
+      else
+        replaceFile(file, m_oReport.text());
+    } catch (const TIoError& e) {
+      m_oErr << "pelmora: " << e.what() << "\n";
+      m_oTally.addOtherIoFailure();
     }
   }
 
   const TCliOptions& m_oOptions;
   std::ostream& m_oErr;
   TRunTally m_oTally;
+  TMigrationReport m_oReport;
+  std::unordered_set<std::string> m_oCreatedFolders;
 };
 
 }  // namespace

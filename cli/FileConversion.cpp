@@ -1,47 +1,61 @@
 #include "FileConversion.h"
 
+#include <algorithm>
+
+#include "Diagnostics.h"
 #include "FileIo.h"
 #include "IoError.h"
+#include "QuotedLine.h"
 #include "SourceReader.h"
 #include "pelmora/Pelmora.h"
 
 namespace {
-
-TFileResult failure(TFileResult::TStatus status, std::string sError) {
-  TFileResult result;
-  result.m_oStatus = status;
-  result.m_sError = std::move(sError);
-  return result;
-}
-
-// Messages about standard input carry no name, as the plain "pelmora" call
-// has always reported them.
-std::string named(const std::string& sPath, const std::string& sMessage) {
-  return sPath == "-" ? sMessage : sPath + ": " + sMessage;
-}
 
 TSourceText readSource(const std::string& sPath, TEncoding encoding) {
   if (sPath == "-") return decodeSource(readStandardInput(), encoding, false);
   return readSourceFile(sPath, encoding);
 }
 
+TFileResult unreadable(const std::string& sReason) {
+  TFileResult result;
+  result.m_oStatus = TFileResult::TStatus::Unreadable;
+  result.m_sMessage = sReason;
+  result.m_sDiagnostic = "pelmora: " + sReason + "\n";
+  return result;
+}
+
+TFileResult failed(const TSourceText& source, std::string sMessage, std::string sDiagnostic) {
+  TFileResult result;
+  result.m_oStatus = TFileResult::TStatus::Failed;
+  result.m_iSourceLines = source.m_lstLines.size();
+  result.m_sMessage = std::move(sMessage);
+  result.m_sDiagnostic = std::move(sDiagnostic);
+  return result;
+}
+
 }  // namespace
 
-TFileResult convertFile(const std::string& sPath, TEncoding encoding) {
-  std::vector<std::string> lines;
+TFileResult convertInput(const TInput& input, TEncoding encoding) {
+  if (!input.m_sProblem.empty()) return unreadable(input.m_sProblem);
+  TSourceText source;
   try {
-    lines = readSource(sPath, encoding).m_lstLines;
+    source = readSource(input.m_sPath, encoding);
   } catch (const TIoError& e) {
-    return failure(TFileResult::TStatus::InputFailed, e.what());
+    return unreadable(e.what());
   }
+  const std::string name = diagnosticName(input.m_sPath);
   try {
     TFileResult result;
-    result.m_lstLines = TPelmora::convert(lines);
+    result.m_lstLines = TPelmora::convert(source.m_lstLines);
+    result.m_iSourceLines = source.m_lstLines.size();
+    result.m_iManualLines = static_cast<size_t>(
+        std::count_if(result.m_lstLines.begin(), result.m_lstLines.end(),
+                      [](const std::string& line) { return TPelmoraMarks::needsManualWork(line); }));
     return result;
   } catch (const TPelmoraException& e) {
-    return failure(TFileResult::TStatus::ConversionFailed, named(sPath, e.getString()));
+    return failed(source, shortenQuotes(e.getMessage()), describeConversionError(name, e, source));
   } catch (const std::exception& e) {
     // Running out of memory, say: reported like a conversion error.
-    return failure(TFileResult::TStatus::ConversionFailed, named(sPath, e.what()));
+    return failed(source, shortenQuotes(e.what()), describeFailure(name, e.what()));
   }
 }

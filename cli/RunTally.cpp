@@ -1,8 +1,15 @@
 #include "RunTally.h"
 
+std::string withThousands(size_t n) {
+  std::string digits = std::to_string(n);
+  for (size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, 1, ',');
+  return digits;
+}
+
 std::string TRunTally::summary() const {
-  return "converted " + std::to_string(m_iConverted) +
-         (m_iConverted == 1 ? " file, " : " files, ") + std::to_string(m_iFailed) + " failed";
+  return "converted " + withThousands(m_iConverted) + (m_iConverted == 1 ? " file, " : " files, ") +
+         withThousands(m_iFailed) + " failed; " + withThousands(m_iManualLines) +
+         (m_iManualLines == 1 ? " line needs" : " lines need") + " manual work";
 }
 
 int TRunTally::exitStatus() const {

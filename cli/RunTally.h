@@ -1,6 +1,7 @@
 // What became of the files of one run: the summary line and the exit status.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 constexpr int kExitConverted = 0;
@@ -9,22 +10,31 @@ constexpr int kExitUsageOrIo = 2;
 
 class TRunTally {
  public:
-  void addConverted() { ++m_iConverted; }
+  void addConverted(size_t iManualLines) {
+    ++m_iConverted;
+    m_iManualLines += iManualLines;
+  }
   void addConversionFailure() { ++m_iFailed; }
-  // A file that could not be read or written.
+  // An input that could not be read or written.
   void addIoFailure() {
     ++m_iFailed;
     m_bIoFailed = true;
   }
+  // A file that is no input's could not be written, such as the report.
+  void addOtherIoFailure() { m_bIoFailed = true; }
 
-  // "converted 2 files, 1 failed".
+  // "converted 412 files, 3 failed; 1,204 lines need manual work".
   std::string summary() const;
-  // 2 when a file could not be read or written, else 1 when a conversion
+  // 2 when an input could not be read or written, else 1 when a conversion
   // failed, else 0.
   int exitStatus() const;
 
  private:
-  int m_iConverted = 0;
-  int m_iFailed = 0;
+  size_t m_iConverted = 0;
+  size_t m_iFailed = 0;
+  size_t m_iManualLines = 0;
   bool m_bIoFailed = false;
 };
+
+// The number with a comma between groups of three digits: "20,000".
+std::string withThousands(size_t n);

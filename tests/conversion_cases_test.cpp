@@ -1,6 +1,6 @@
 // Whole conversions: every tests/cases/NAME.vba is converted and compared
-// with NAME.js (the expected lines) or NAME.err (the expected error, as the
-// command line reports it).
+// with NAME.js (the expected lines) or NAME.err (the expected error's full
+// description, getString()).
 #include <gtest/gtest.h>
 
 #include <filesystem>

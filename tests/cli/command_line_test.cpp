@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "temp_folder.h"
+
 extern char** environ;
 
 namespace fs = std::filesystem;
@@ -43,39 +45,34 @@ void writeFile(const fs::path& path, const std::string& bytes) {
 
 // A fresh folder with "work" (the current folder of the run) and "io" (the
 // captured standard streams), removed afterwards.
-class TempFolder {
+class RunFolder {
  public:
-  TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "pelmora-cli-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    root_ = pattern;
+  RunFolder() {
     fs::create_directories(work());
-    fs::create_directories(root_ / "io");
+    fs::create_directories(temp_.path() / "io");
   }
-  ~TempFolder() { fs::remove_all(root_); }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
 
-  fs::path work() const { return root_ / "work"; }
-  fs::path io(const char* name) const { return root_ / "io" / name; }
+  fs::path work() const { return temp_.path() / "work"; }
+  fs::path io(const char* name) const { return temp_.path() / "io" / name; }
 
-  // Every regular file below work(), with its bytes.
+  // Every regular file below work(), with its bytes; symbolic links are
+  // left out.
   Files workFiles() const {
     Files files;
     for (const auto& entry : fs::recursive_directory_iterator(work()))
-      if (entry.is_regular_file())
+      if (!entry.is_symlink() && entry.is_regular_file())
         files[fs::relative(entry.path(), work()).string()] = readFile(entry.path());
     return files;
   }
 
  private:
-  fs::path root_;
+  TempFolder temp_;
 };
 
 // Runs pelmora with the arguments in folder.work(), feeding it the standard
 // input given. With mergeStreams, standard error goes where standard output
 // goes, so that their order can be seen.
-RunResult runPelmora(const TempFolder& folder, const std::vector<std::string>& args,
+RunResult runPelmora(const RunFolder& folder, const std::vector<std::string>& args,
                      const std::string& input, bool mergeStreams = false) {
   writeFile(folder.io("stdin"), input);
   posix_spawn_file_actions_t actions;
@@ -113,7 +110,18 @@ RunResult runPelmora(const TempFolder& folder, const std::vector<std::string>& a
 const std::string kGood = "x = 1\n";
 const std::string kGoodJs = "x = 1;\n";
 const std::string kUnclosedWhile = "While x > 0\n";
-const std::string kUnclosedWhileError = "Unexpected end of file, line (EOF) at line 1";
+
+// The diagnostic of kUnclosedWhile in the named file, whose line n it is.
+std::string unclosedWhileError(const std::string& name, int n = 1) {
+  const std::string at = name + ":" + std::to_string(n) + ": ";
+  return at + "error: Unexpected end of file, line (EOF)\n    While x > 0\n" + at +
+         "note: this While block is never closed\n";
+}
+
+// The summary line after several files.
+std::string summary(const std::string& counts, const std::string& manual = "0 lines need") {
+  return "converted " + counts + "; " + manual + " manual work\n";
+}
 
 std::string sumOf80Names() {
   std::string line = "x = a0";
@@ -148,6 +156,7 @@ const std::string kModuleBodyJs =
 struct CliCase {
   std::string name{};
   Files files{};  // written into the work folder before the run
+  Files links{};  // symbolic links made in the work folder: path -> target
   std::vector<std::string> args{};
   std::string input{};  // standard input
   int exitStatus = 0;
@@ -157,6 +166,8 @@ struct CliCase {
 };
 
 void PrintTo(const CliCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr std::string_view kManual = "; // <<<!!! Manual modification necessary!";
 
 const std::string kUsageHint = "Try 'pelmora --help' for more information.\n";
 
@@ -186,7 +197,8 @@ const CliCase kCliCases[] = {
      .files = {{"m.bas", "x = 1\ns = \"\xE9\"\n"}},
      .args = {"--encoding", "utf-8", "m.bas"},
      .exitStatus = 1,
-     .err = "pelmora: m.bas: Input is not valid UTF-8 (source line 2)\n"},
+     .err = "m.bas:2: error: Input is not valid UTF-8 (source line 2)\n"
+            "    s = \"\xEF\xBF\xBD\"\n"},
     {.name = "UnknownEncoding",
      .files = {{"m.bas", kGood}},
      .args = {"--encoding", "latin-9", "m.bas"},
@@ -229,10 +241,10 @@ const CliCase kCliCases[] = {
     // Standard input.
     {.name = "StdinWithoutArguments", .input = kGood, .out = kGoodJs},
     {.name = "StdinAsDash", .args = {"-"}, .input = "x = 1\r\n", .out = kGoodJs},
-    {.name = "StdinErrorKeepsItsPlainForm",
+    {.name = "StdinErrorNamesStdin",
      .input = kUnclosedWhile,
      .exitStatus = 1,
-     .err = "pelmora: " + kUnclosedWhileError + "\n"},
+     .err = unclosedWhileError("<stdin>")},
     {.name = "StdinTwice",
      .args = {"-", "-"},
      .exitStatus = 2,
@@ -243,22 +255,25 @@ const CliCase kCliCases[] = {
      .files = {{"w.bas", kUnclosedWhile}},
      .args = {"w.bas"},
      .exitStatus = 1,
-     .err = "pelmora: w.bas: " + kUnclosedWhileError + "\n"},
-    {.name = "LookAheadLimit",
+     .err = unclosedWhileError("w.bas")},
+    {.name = "LookAheadLimitQuotesTheLineCut",
      .files = {{"loop.bas", sumOf80Names() + "\n"}},
      .args = {"loop.bas"},
      .exitStatus = 1,
-     .err = "pelmora: loop.bas: Looping because of illegal input: " + sumOf80Names() + "\n"},
+     .err = "loop.bas:1: error: Looping because of illegal input: " +
+            sumOf80Names().substr(0, 200) + "\xE2\x80\xA6\n    " + sumOf80Names().substr(0, 200) +
+            "\xE2\x80\xA6\n"},
     {.name = "ContinuationAtEnd",
      .files = {{"c.bas", "x = 1 + _\n"}},
      .args = {"c.bas"},
      .exitStatus = 1,
-     .err = "pelmora: c.bas: Line continuation at end of source at line 0 (x = 1 + _)\n"},
+     .err = "c.bas:1: error: Line continuation at end of source\n    x = 1 + _\n"},
     {.name = "UnknownToken",
      .files = {{"u.bas", "x = 1 \xe2\x80\xa8 + 2\n"}},
      .args = {"u.bas"},
      .exitStatus = 1,
-     .err = "pelmora: u.bas: Unknown Token, can't parse: \xe2\x80\xa8 + 2\n"},
+     .err = "u.bas:1: error: Unknown Token, can't parse: \xe2\x80\xa8 + 2\n"
+            "    x = 1 \xe2\x80\xa8 + 2\n"},
 
     // -o.
     {.name = "OutputFile",
@@ -277,7 +292,7 @@ const CliCase kCliCases[] = {
      .files = {{"w.bas", kUnclosedWhile}},
      .args = {"-o", "w.js", "w.bas"},
      .exitStatus = 1,
-     .err = "pelmora: w.bas: " + kUnclosedWhileError + "\n"},
+     .err = unclosedWhileError("w.bas")},
     {.name = "OutputFileInMissingFolder",
      .files = {{"m.bas", kGood}},
      .args = {"-o", "no/m.js", "m.bas"},
@@ -298,7 +313,7 @@ const CliCase kCliCases[] = {
     {.name = "OutDirCreated",
      .files = {{"a.bas", kGood}, {"src/Form1.cls", kClassHeader + kModuleBody}},
      .args = {"--out-dir", "out/js", "a.bas", "src/Form1.cls"},
-     .err = "converted 2 files, 0 failed\n",
+     .err = summary("2 files, 0 failed", "1 line needs"),
      .written = {{"out/js/a.js", kGoodJs}, {"out/js/Form1.js", kModuleBodyJs}}},
     {.name = "OutDirExisting",
      .files = {{"a.bas", kGood}, {"out/keep.txt", "kept"}},
@@ -330,32 +345,200 @@ const CliCase kCliCases[] = {
      .args = {"a.bas", "bad.bas", "c.bas"},
      .exitStatus = 1,
      .out = "x = 1;\ny = 2;\n",
-     .err = "pelmora: bad.bas: " + kUnclosedWhileError + "\nconverted 2 files, 1 failed\n"},
+     .err = unclosedWhileError("bad.bas") + summary("2 files, 1 failed")},
     {.name = "FailureAmongGoodFilesInOutDir",
      .files = {{"a.bas", kGood}, {"bad.bas", kUnclosedWhile}, {"c.bas", "y = 2\n"}},
      .args = {"--out-dir", "out", "a.bas", "bad.bas", "c.bas"},
      .exitStatus = 1,
-     .err = "pelmora: bad.bas: " + kUnclosedWhileError + "\nconverted 2 files, 1 failed\n",
+     .err = unclosedWhileError("bad.bas") + summary("2 files, 1 failed"),
      .written = {{"out/a.js", kGoodJs}, {"out/c.js", "y = 2;\n"}}},
     {.name = "SummaryInSingular",
      .files = {{"a.bas", kGood}, {"bad.bas", kUnclosedWhile}},
      .args = {"bad.bas", "a.bas"},
      .exitStatus = 1,
      .out = kGoodJs,
-     .err = "pelmora: bad.bas: " + kUnclosedWhileError + "\nconverted 1 file, 1 failed\n"},
+     .err = unclosedWhileError("bad.bas") + summary("1 file, 1 failed")},
     {.name = "MissingFileIsAnInputError",
      .files = {{"a.bas", kGood}, {"bad.bas", kUnclosedWhile}},
      .args = {"nope.bas", "bad.bas", "a.bas"},
      .exitStatus = 2,
      .out = kGoodJs,
-     .err = "pelmora: nope.bas: No such file or directory\n"
-            "pelmora: bad.bas: " + kUnclosedWhileError + "\n"
-            "converted 1 file, 2 failed\n"},
-    {.name = "FolderAsInput",
-     .files = {{"dir/a.bas", kGood}},
-     .args = {"dir"},
+     .err = "pelmora: nope.bas: No such file or directory\n" + unclosedWhileError("bad.bas") +
+            summary("1 file, 2 failed")},
+
+    // Folders: searched below, the tree mirrored under --out-dir.
+    {.name = "FolderMirroredTree",
+     .files = {{"src/a.bas", kGood},
+               {"src/Forms/Main.frm", kFormHeader + kModuleBody},
+               {"src/Classes/Deep/C.cls", kClassHeader + kModuleBody},
+               {"src/notes.txt", "not VBA"},
+               {"src/a.bas.bak", kGood}},
+     .args = {"--out-dir", "js", "src"},
+     .err = summary("3 files, 0 failed", "2 lines need"),
+     .written = {{"js/a.js", kGoodJs},
+                 {"js/Forms/Main.js", kModuleBodyJs},
+                 {"js/Classes/Deep/C.js", kModuleBodyJs}}},
+    {.name = "FolderWithTrailingSlashAndAFile",
+     .files = {{"src/Sub/a.bas", kGood}, {"b.bas", "y = 2\n"}},
+     .args = {"--out-dir=js", "src/", "b.bas"},
+     .err = summary("2 files, 0 failed"),
+     .written = {{"js/Sub/a.js", kGoodJs}, {"js/b.js", "y = 2;\n"}}},
+    {.name = "FolderExtensionsInAnyLetterCaseInSortedOrder",
+     .files = {{"p/b.Cls", kGood},
+               {"p/a.BAS", kGood},
+               {"p/Z/z.fRm", kGood},
+               {"p/c.vb", kGood},
+               {"p/d.basx", kGood}},
+     .args = {"--report", "r.csv", "--out-dir", "out", "p"},
+     .err = summary("3 files, 0 failed"),
+     .written = {{"out/a.js", kGoodJs},
+                 {"out/b.js", kGoodJs},
+                 {"out/Z/z.js", kGoodJs},
+                 {"r.csv",
+                  "path,status,source lines,output lines,lines needing manual work,error\n"
+                  "p/Z/z.fRm,converted,1,1,0,\n"
+                  "p/a.BAS,converted,1,1,0,\n"
+                  "p/b.Cls,converted,1,1,0,\n"}}},
+    {.name = "FolderWithoutVbaFiles",
+     .files = {{"empty/notes.txt", "not VBA"}, {"empty/sub/x.vbs", kGood}},
+     .args = {"--out-dir", "js", "empty"},
      .exitStatus = 2,
-     .err = "pelmora: dir: Is a directory\n"},
+     .err = "pelmora: empty: no VBA files (.bas, .cls, .frm) found\n"},
+    {.name = "FolderWithoutOutDir",
+     .files = {{"src/a.bas", kGood}},
+     .args = {"src"},
+     .exitStatus = 2,
+     .err = "pelmora: src: is a folder; converting a folder needs --out-dir DIR\n"},
+    {.name = "FolderWithOutputFile",
+     .files = {{"src/a.bas", kGood}},
+     .args = {"-o", "a.js", "src"},
+     .exitStatus = 2,
+     .err = "pelmora: src: is a folder; converting a folder needs --out-dir DIR\n"},
+    {.name = "FolderLinksToFoldersAreNotFollowed",
+     .files = {{"src/a.bas", kGood}, {"lib/b.bas", kGood}, {"lib/shared.bas", "y = 2\n"}},
+     .links = {{"src/loop", ".."},
+               {"src/self", "."},
+               {"src/lib", "../lib"},
+               {"src/shared.bas", "../lib/shared.bas"}},
+     .args = {"--out-dir", "js", "src"},
+     .err = summary("2 files, 0 failed"),
+     .written = {{"js/a.js", kGoodJs}, {"js/shared.js", "y = 2;\n"}}},
+    {.name = "FolderFileGoneBeforeItIsRead",
+     .files = {{"src/a.bas", kGood}, {"src/z.bas", "y = 2\n"}},
+     .links = {{"src/gone.bas", "nowhere.bas"}},
+     .args = {"--out-dir", "js", "src"},
+     .exitStatus = 2,
+     .err = "pelmora: src/gone.bas: No such file or directory\n" + summary("2 files, 1 failed"),
+     .written = {{"js/a.js", kGoodJs}, {"js/z.js", "y = 2;\n"}}},
+    {.name = "FolderOutputThatCannotBeWritten",
+     .files = {{"src/a.bas", kGood}, {"src/Forms/f.bas", kGood}, {"src/z.bas", "y = 2\n"},
+               {"js/Forms", "a file where a folder should be"}},
+     .args = {"--out-dir", "js", "src"},
+     .exitStatus = 2,
+     .err = "pelmora: js/Forms/f.js: Not a directory\n" + summary("2 files, 1 failed"),
+     .written = {{"js/a.js", kGoodJs}, {"js/z.js", "y = 2;\n"}}},
+    {.name = "FolderTwoModulesForOneFile",
+     .files = {{"src/m.bas", kGood}, {"src/m.cls", kGood}},
+     .args = {"--out-dir", "js", "src"},
+     .exitStatus = 2,
+     .err = "pelmora: src/m.bas and src/m.cls would both write js/m.js\n"},
+
+    // Diagnostics: the file's own line, the line itself, the block left open.
+    {.name = "DiagnosticOfAContinuedLine",
+     .files = {{"c.bas", "a = 1\nb = 2 + _\n  3 + _\n  \xe2\x80\xa8\n"}},
+     .args = {"c.bas"},
+     .exitStatus = 1,
+     .err = "c.bas:2: error: Unknown Token, can't parse: \xe2\x80\xa8\n    b = 2 + _\n"},
+    {.name = "DiagnosticOfASplitOneLineIf",
+     .files = {{"i.bas", "x = 1\r\nIf a Then b = \xe2\x80\xa8 Else c = 2\r\n"}},
+     .args = {"i.bas"},
+     .exitStatus = 1,
+     .err = "i.bas:2: error: Unknown Token, can't parse: \xe2\x80\xa8\n"
+            "    If a Then b = \xe2\x80\xa8 Else c = 2\n"},
+    {.name = "DiagnosticAfterADesignerHeader",
+     .files = {{"Form1.frm", kFormHeader + "Attribute VB_Name = \"Form1\"\r\nSub S()\r\n"
+                                           "    While x > 0\r\n        x = x - 1\r\n"}},
+     .args = {"Form1.frm"},
+     .exitStatus = 1,
+     .err = "Form1.frm:11: error: Unexpected end of file, line (EOF)\n"
+            "            x = x - 1\n"
+            "Form1.frm:10: note: this While block is never closed\n"},
+    {.name = "DiagnosticOfAnOpenWhile",
+     .files = {{"w.bas", "Sub S()\nWhile x > 0\n  x = x - 1\nEnd Sub\n"}},
+     .args = {"w.bas"},
+     .exitStatus = 1,
+     .err = "w.bas:4: error: Unexpected end of file, line (EOF)\n    End Sub\n"
+            "w.bas:2: note: this While block is never closed\n"},
+    {.name = "DiagnosticOfALongLine",
+     .files = {{"l.bas", "x = \xe2\x80\xa8" + std::string(300, 'a') + "\n"}},
+     .args = {"l.bas"},
+     .exitStatus = 1,
+     .err = "l.bas:1: error: Unknown Token, can't parse: \xe2\x80\xa8" + std::string(199, 'a') +
+            "\xE2\x80\xA6\n    x = \xe2\x80\xa8" + std::string(195, 'a') + "\xE2\x80\xA6\n"},
+
+    // The migration report.
+    {.name = "ReportOfAMixedRun",
+     .files = {{"a.bas", kGood},
+               {"m,1.bas", "End If\nx = 1\n"},
+               {"bad.bas", kUnclosedWhile},
+               {"q.bas", "x = 1 \xe2\x80\xa8 \"a\"\n"}},
+     .args = {"--report", "report.csv", "--out-dir", "js", "a.bas", "m,1.bas", "bad.bas",
+              "nope.bas", "q.bas"},
+     .exitStatus = 2,
+     .err = unclosedWhileError("bad.bas") + "pelmora: nope.bas: No such file or directory\n" +
+            "q.bas:1: error: Unknown Token, can't parse: \xe2\x80\xa8 \"a\"\n"
+            "    x = 1 \xe2\x80\xa8 \"a\"\n" +
+            summary("2 files, 3 failed", "1 line needs"),
+     .written = {{"js/a.js", kGoodJs},
+                 {"js/m,1.js", "// End If" + std::string(kManual) + "\nx = 1;\n"},
+                 {"report.csv",
+                  "path,status,source lines,output lines,lines needing manual work,error\n"
+                  "a.bas,converted,1,1,0,\n"
+                  "\"m,1.bas\",converted,2,2,1,\n"
+                  "bad.bas,failed,1,,,\"Unexpected end of file, line (EOF)\"\n"
+                  "nope.bas,unreadable,,,,nope.bas: No such file or directory\n"
+                  "q.bas,failed,1,,,\"Unknown Token, can't parse: \xe2\x80\xa8 \"\"a\"\"\"\n"}}},
+    {.name = "ReportOfStandardInput",
+     .args = {"--report=r.csv"},
+     .input = kGood,
+     .out = kGoodJs,
+     .written = {{"r.csv",
+                  "path,status,source lines,output lines,lines needing manual work,error\n"
+                  "<stdin>,converted,1,1,0,\n"}}},
+    {.name = "ReportOnStandardOutput",
+     .files = {{"a.bas", kGood}},
+     .args = {"--report", "-", "-o", "a.js", "a.bas"},
+     .out = "path,status,source lines,output lines,lines needing manual work,error\n"
+            "a.bas,converted,1,1,0,\n",
+     .written = {{"a.js", kGoodJs}}},
+    {.name = "ReportOnStandardOutputBesideTheJavaScript",
+     .files = {{"a.bas", kGood}},
+     .args = {"--report", "-", "a.bas"},
+     .exitStatus = 2,
+     .err = "pelmora: --report - needs -o FILE or --out-dir DIR for the JavaScript\n" + kUsageHint},
+    {.name = "ReportWouldOverwriteAnInput",
+     .files = {{"a.bas", kGood}},
+     .args = {"--report", "a.bas", "--out-dir", "js", "a.bas"},
+     .exitStatus = 2,
+     .err = "pelmora: a.bas: will not overwrite an input file\n"},
+    {.name = "ReportWouldOverwriteAnOutput",
+     .files = {{"a.bas", kGood}},
+     .args = {"--report", "js/a.js", "--out-dir", "js", "a.bas"},
+     .exitStatus = 2,
+     .err = "pelmora: a.bas and the report would both write js/a.js\n"},
+    {.name = "ReportThatCannotBeWritten",
+     .files = {{"a.bas", kGood}},
+     .args = {"--report", "no/r.csv", "-o", "a.js", "a.bas"},
+     .exitStatus = 2,
+     .err = "pelmora: no/r.csv: No such file or directory\n",
+     .written = {{"a.js", kGoodJs}}},
+
+    // -o - is standard output.
+    {.name = "OutputFileDashIsStandardOutput",
+     .files = {{"m.bas", kGood}},
+     .args = {"-o", "-", "m.bas"},
+     .out = kGoodJs},
+    {.name = "OutputFileDashFromStdin", .args = {"-o-"}, .input = kGood, .out = kGoodJs},
 
     // Options.
     {.name = "Version", .args = {"--version"}, .out = "pelmora 0.9.0\n"},
@@ -382,8 +565,12 @@ class CliCaseTest : public ::testing::TestWithParam<CliCase> {};
 
 TEST_P(CliCaseTest, RunsAsExpected) {
   const CliCase& c = GetParam();
-  TempFolder folder;
+  RunFolder folder;
   for (const auto& [path, bytes] : c.files) writeFile(folder.work() / path, bytes);
+  for (const auto& [path, target] : c.links) {
+    fs::create_directories((folder.work() / path).parent_path());
+    fs::create_symlink(target, folder.work() / path);
+  }
 
   const RunResult result = runPelmora(folder, c.args, c.input);
 
@@ -401,12 +588,15 @@ INSTANTIATE_TEST_SUITE_P(Cli, CliCaseTest, ::testing::ValuesIn(kCliCases),
                          [](const auto& info) { return info.param.name; });
 
 TEST(CliHelp, PrintsUsageOnStandardOutput) {
-  TempFolder folder;
+  RunFolder folder;
   for (const char* option : {"--help", "-h"}) {
     const RunResult result = runPelmora(folder, {option, "ignored.bas"}, "");
     EXPECT_EQ(result.exitStatus, 0) << option;
-    EXPECT_TRUE(result.out.starts_with("Usage: pelmora [OPTION]... [FILE]...\n")) << result.out;
-    for (const char* mentioned : {"-o,", "--out-dir", "--encoding", "--jobs", "--version"})
+    EXPECT_TRUE(result.out.starts_with("Usage: pelmora [OPTION]... [FILE]...\n"
+                                       "       pelmora [OPTION]... --out-dir DIR FOLDER|FILE...\n"))
+        << result.out;
+    for (const char* mentioned :
+         {"-o,", "--out-dir", "--report", "--encoding", "--jobs", "--version"})
       EXPECT_NE(result.out.find(mentioned), std::string::npos) << mentioned;
     EXPECT_EQ(result.err, "");
   }
@@ -432,7 +622,7 @@ std::string assignments(int i, std::string_view lineEnd) {
 // Outputs and messages keep the input order whatever the number of threads;
 // standard error shares the stream here so that their interleaving shows.
 TEST(CliThreads, OutputDoesNotDependOnThreadCount) {
-  TempFolder folder;
+  RunFolder folder;
   std::vector<std::string> names;
   std::string expected;
   int failed = 0;
@@ -442,16 +632,15 @@ TEST(CliThreads, OutputDoesNotDependOnThreadCount) {
     names.push_back(name);
     if (endsInUnclosedWhile(i)) {
       writeFile(folder.work() / name, assignments(i, "\n") + kUnclosedWhile);
-      expected += "pelmora: " + name + ": Unexpected end of file, line (EOF) at line ";
-      expected += std::to_string(assignmentCount(i) + 1) + "\n";
+      expected += unclosedWhileError(name, assignmentCount(i) + 1);
       ++failed;
     } else {
       writeFile(folder.work() / name, assignments(i, "\n"));
       expected += assignments(i, ";\n");
     }
   }
-  expected += "converted " + std::to_string(names.size() - failed) + " files, ";
-  expected += std::to_string(failed) + " failed\n";
+  expected += summary(std::to_string(names.size() - failed) + " files, " +
+                     std::to_string(failed) + " failed");
 
   for (const char* jobs : {"1", "2", "4"}) {
     std::vector<std::string> args = {"-j", jobs};

@@ -20,10 +20,26 @@ TEST(CliOptions, ReadsEveryForm) {
   EXPECT_EQ(options.m_iJobs, 3u);
   EXPECT_EQ(options.m_lstInputs, Args{"-x.bas"});
 
-  const TCliOptions more = parseCliOptions({"a.bas", "--out-dir", "js", "--jobs=2", "b.cls"});
+  const TCliOptions more =
+      parseCliOptions({"a.bas", "--out-dir", "js", "--jobs=2", "src", "--report", "r.csv"});
   EXPECT_EQ(more.m_sOutputDir, "js");
   EXPECT_EQ(more.m_iJobs, 2u);
-  EXPECT_EQ(more.m_lstInputs, (Args{"a.bas", "b.cls"}));
+  EXPECT_EQ(more.m_sReportFile, "r.csv");
+  EXPECT_EQ(more.m_lstInputs, (Args{"a.bas", "src"}));
+}
+
+TEST(CliOptions, KnowsWhereTheJavaScriptGoes) {
+  const std::pair<Args, bool> kCases[] = {
+      {{"a.bas"}, true},
+      {{"-o", "-", "a.bas"}, true},
+      {{"-o-"}, true},
+      {{"-o", "a.js", "a.bas"}, false},
+      {{"--out-dir", "js", "a.bas"}, false},
+      {{"--report=-", "--out-dir", "js", "a.bas"}, false},
+  };
+  for (const auto& [args, toStandardOutput] : kCases)
+    EXPECT_EQ(parseCliOptions(args).writesJavaScriptToStandardOutput(), toStandardOutput)
+        << args.front();
 }
 
 TEST(CliOptions, StandardInputWhenNoFileIsGiven) {
@@ -48,6 +64,10 @@ TEST(CliOptions, RefusesWhatCannotBeCarriedOut) {
       {{"-o", "a.js", "a.bas", "b.bas"}, "-o takes one input file; use --out-dir for several"},
       {{"-", "-"}, "standard input ('-') can be read only once"},
       {{"--out-dir", "js"}, "standard input has no file name for --out-dir; use -o"},
+      {{"--report"}, "option --report needs a value"},
+      {{"--report", "-", "a.bas"}, "--report - needs -o FILE or --out-dir DIR for the JavaScript"},
+      {{"--report", "-", "-o", "-"},
+       "--report - needs -o FILE or --out-dir DIR for the JavaScript"},
   };
   for (const auto& [args, message] : kCases) {
     try {

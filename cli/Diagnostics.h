@@ -1,0 +1,31 @@
+// Conversion errors in the form compilers use, so that editors and build
+// tools can jump to the line:
+//
+//   Module1.bas:12: error: Unexpected end of file, line (EOF)
+//       End Sub
+//   Module1.bas:3: note: this While block is never closed
+//
+// LINE is the file's own line: the designer header skipped before the code
+// is counted back in. Quoted text is cut at 200 characters.
+#pragma once
+
+#include <string>
+
+#include "SourceReader.h"
+#include "pelmora/PelmoraException.h"
+
+// The name of an input in diagnostics: "<stdin>" for standard input ("-"),
+// otherwise the path.
+std::string diagnosticName(const std::string& sPath);
+
+// The file's own line number of a 1-based line of the code given to the
+// converter; 0 (unknown) stays 0.
+int fileLineOf(int iSourceLine, const TSourceText& source);
+
+// The error, the source line it was found at, and the block left open if
+// any; each line ends in a line end.
+std::string describeConversionError(const std::string& sName, const TPelmoraException& error,
+                                    const TSourceText& source);
+
+// A failure with no line, such as running out of memory: "FILE: error: MESSAGE".
+std::string describeFailure(const std::string& sName, const std::string& sMessage);
