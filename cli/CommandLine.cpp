@@ -45,6 +45,11 @@ void createFolder(const fs::path& folder, const std::string& sName) {
   if (error) throw TIoError(sName + ": " + error.message());
 }
 
+// A summary follows a run of several files, or of any from a folder.
+bool isSeveralFiles(const std::vector<TInput>& lstInputs) {
+  return lstInputs.size() > 1 || (lstInputs.size() == 1 && lstInputs.front().m_bFromFolder);
+}
+
 // One run of the converter over the inputs of the options.
 class TConversionRun {
  public:
@@ -55,16 +60,15 @@ class TConversionRun {
     const std::vector<TInput> inputs =
         collectInputs(m_oOptions.m_lstInputs, !m_oOptions.m_sOutputDir.empty());
     const auto targets = planOutputTargets(inputs, m_oOptions);
-    if (!m_oOptions.m_sOutputDir.empty()) {
+    // An output folder that cannot be made ends the run before any work.
+    if (!m_oOptions.m_sOutputDir.empty())
       createFolder(m_oOptions.m_sOutputDir, m_oOptions.m_sOutputDir);
-      m_oCreatedFolders.insert(fs::path(m_oOptions.m_sOutputDir).lexically_normal().string());
-    }
     runInOrder(
         inputs.size(), workerCount(m_oOptions),
         [&](size_t i) { return convertInput(inputs[i], m_oOptions.m_oEncoding); },
         [&](size_t i, const TFileResult& result) { deliver(inputs[i], result, targets[i]); });
     writeReport();
-    if (inputs.size() > 1 || inputs.front().m_bFromFolder) m_oErr << m_oTally.summary() << "\n";
+    if (isSeveralFiles(inputs)) m_oErr << m_oTally.summary() << "\n";
     return m_oTally.exitStatus();
   }
 

@@ -64,7 +64,7 @@ std::vector<TInput> collectInputs(const std::vector<std::string>& lstArgs, bool 
   for (const std::string& arg : lstArgs) {
     std::error_code error;
     if (arg == "-" || !fs::is_directory(arg, error)) {
-      inputs.push_back({arg, fs::path(arg).filename(), {}});
+      inputs.push_back({arg, fs::path(arg).filename(), {}, false});
       continue;
     }
     if (!bOutputDir)

@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-TInput file(const std::string& path) { return {path, fs::path(path).filename()}; }
+TInput file(const std::string& path) { return {path, fs::path(path).filename(), {}, false}; }
 TInput found(const std::string& root, const std::string& relative) {
   return {(fs::path(root) / relative).string(), relative, {}, true};
 }
