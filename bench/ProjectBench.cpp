@@ -64,6 +64,11 @@ void BM_ConvertProject(benchmark::State& state) {
   const std::vector<std::string> args = {"-j", "1", "--out-dir", project.output().string(),
                                          project.source().string()};
   for (auto _ : state) {
+    // Each run writes a new tree: replacing files written a moment before
+    // would time the file system's flush of them instead.
+    state.PauseTiming();
+    fs::remove_all(project.output());
+    state.ResumeTiming();
     std::ostringstream messages;
     if (runCommandLine(args, messages) != 0) state.SkipWithError(messages.str().c_str());
   }
