@@ -1,30 +1,38 @@
 #include "ConverterWindow.h"
 
-#include <QFontDatabase>
-#include <QMessageBox>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QMimeData>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QStatusBar>
 #include <QStringList>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <exception>
-#include <iterator>
-#include <string_view>
 
+#include "DesignFonts.h"
+#include "EditorSetup.h"
+#include "ModuleFiles.h"
+#include "StatusText.h"
 #include "pelmora/Pelmora.h"
 
 namespace {
 
-enum TMarker { kManualSymbol = 0, kManualLine = 1 };
+constexpr const char* kCaption = "Pelmora Converter " PELMORA_VERSION;
 
-// The design's face where the machine has it, otherwise the nearest system face.
-QFont designFont(const char* sFamily, QFontDatabase::SystemFont fallback, int iPointSize,
-                 bool bold = false) {
-  QFont font = QFontDatabase::hasFamily(sFamily) ? QFont(sFamily)
-                                                 : QFontDatabase::systemFont(fallback);
-  font.setPointSize(iPointSize);
-  font.setBold(bold);
-  return font;
-}
+// The design's heights of the upper and the lower editor's panels.
+constexpr int kSourcePanelHeight = 321;
+constexpr int kOutputPanelHeight = 347;
+// The smallest window keeps the button whole and this many lines of each
+// editor in view.
+constexpr int kMinimumVisibleLines = 4;
+constexpr int kMinimumWidth = 320;
+constexpr int kMinimumZoom = -10;
+constexpr int kMaximumZoom = 20;
 
 // The editor's text as lines; pasted text may end its lines in any style.
 std::vector<std::string> editorLines(const QsciScintilla& editor) {
@@ -42,13 +50,10 @@ QString joinLines(const std::vector<std::string>& lstLines) {
   return lines.join(QLatin1Char('\n'));
 }
 
-void setUpPanel(QFrame& panel, const char* sName) {
+void setUpPanel(QFrame& panel, const char* sName, QVBoxLayout& layout, QWidget& editor) {
   panel.setObjectName(sName);
   panel.setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel.setLineWidth(1);
-}
-
-void setUpPanelLayout(QVBoxLayout& layout, QWidget& editor) {
   // The frame is outside the contents rectangle, so the editor fills the
   // panel inside its 1-pixel border.
   layout.setContentsMargins(0, 0, 0, 0);
@@ -58,130 +63,322 @@ void setUpPanelLayout(QVBoxLayout& layout, QWidget& editor) {
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QWidget(parent),
-      m_oWindowLayout(this),
-      m_oButtonPanel(this),
-      m_oConvertButton(QStringLiteral("Convert"), &m_oButtonPanel),
-      m_oSourcePanel(this),
+    : QMainWindow(parent),
+      m_oClientArea(this),
+      m_oClientLayout(&m_oClientArea),
+      m_oButtonPanel(&m_oClientArea),
+      m_oSplitter(Qt::Vertical, &m_oClientArea),
+      m_oSourcePanel(&m_oSplitter),
       m_oSourceLayout(&m_oSourcePanel),
       m_oSourceEditor(&m_oSourcePanel),
-      m_oOutputPanel(this),
+      m_oOutputPanel(&m_oSplitter),
       m_oOutputLayout(&m_oOutputPanel),
       m_oOutputEditor(&m_oOutputPanel),
+      m_oFindBar(&m_oClientArea),
+      m_oConversionStatus(this),
+      m_oCursorStatus(this),
       m_oConvertShortcut(this),
       m_oErrorDisplay([this](const QString& sTitle, const QString& sText) {
-        QMessageBox::critical(this, sTitle, sText);
+        makeErrorBox(this, sTitle, sText)->exec();
       }) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Pelmora Converter " PELMORA_VERSION));
-  setFont(designFont("Tahoma", QFontDatabase::GeneralFont, 8));
+  setWindowTitle(QString::fromUtf8(kCaption));
+  setFont(windowFont());
   QPalette buttonFace = palette();
   buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
   setPalette(buttonFace);
   setAutoFillBackground(true);
 
-  // Button panel and upper editor keep their heights; the lower editor takes
-  // the rest.
-  m_oWindowLayout.setContentsMargins(0, 0, 0, 0);
-  m_oWindowLayout.setSpacing(0);
-  setUpPanel(m_oButtonPanel, "Panel3");
-  m_oButtonPanel.setFixedHeight(73);
-  setUpPanel(m_oSourcePanel, "Panel1");
-  m_oSourcePanel.setFixedHeight(321);
-  setUpPanel(m_oOutputPanel, "Panel2");
-  m_oWindowLayout.addWidget(&m_oButtonPanel);
-  m_oWindowLayout.addWidget(&m_oSourcePanel);
-  m_oWindowLayout.addWidget(&m_oOutputPanel, 1);
-
-  m_oConvertButton.setObjectName(QStringLiteral("Button1"));
-  m_oConvertButton.setGeometry(240, 18, 185, 49);
-  m_oConvertButton.setFont(designFont("Tahoma", QFontDatabase::GeneralFont, 12, true));
-  connect(&m_oConvertButton, &QPushButton::clicked, this, &TForm1::Button1Click);
-
-  setUpEditor(m_oSourceEditor, m_oSourceLexer, "SynEditVisualBasic",
-              QStringLiteral("VisualBasic"));
-  setUpPanelLayout(m_oSourceLayout, m_oSourceEditor);
-  setUpEditor(m_oOutputEditor, m_oOutputLexer, "SynEditJavaScript",
-              QStringLiteral("JavaScript"));
-  setUpPanelLayout(m_oOutputLayout, m_oOutputEditor);
-  setUpMarkers();
+  setUpClientArea();
+  setUpEditors();
+  setUpMenus();
+  setUpStatusBar();
 
   setTabOrder(&m_oSourceEditor, &m_oOutputEditor);
-  setTabOrder(&m_oOutputEditor, &m_oConvertButton);
+  setTabOrder(&m_oOutputEditor, &m_oButtonPanel.button());
   m_oSourceEditor.setFocus();
 
+  connect(&m_oButtonPanel.button(), &QPushButton::clicked, this, &TForm1::Button1Click);
   m_oConvertShortcut.setKeys({QKeySequence(Qt::CTRL | Qt::Key_Return),
                               QKeySequence(Qt::CTRL | Qt::Key_Enter)});
   connect(&m_oConvertShortcut, &QShortcut::activated, this, &TForm1::Button1Click);
 
-  resize(679, 741);
-  move(0, 0);
+  setAcceptDrops(true);
+  restoreSettings();
 }
 
 void TForm1::setErrorDisplay(TErrorDisplay display) { m_oErrorDisplay = std::move(display); }
 
-QString TForm1::errorText(const std::string& sMessage) {
-  QString text = QString::fromStdString(sMessage);
-  if (!text.isEmpty() && text.back() > QLatin1Char('.')) text += QLatin1Char('.');
-  return text;
+void TForm1::setUpClientArea() {
+  // The button panel keeps its height; the splitter between the editors
+  // starts at the design's heights, and the lower editor takes what the
+  // window gains or loses.
+  m_oClientLayout.setContentsMargins(0, 0, 0, 0);
+  m_oClientLayout.setSpacing(0);
+  m_oClientLayout.addWidget(&m_oButtonPanel);
+  m_oClientLayout.addWidget(&m_oSplitter, 1);
+  m_oClientLayout.addWidget(&m_oFindBar);
+  m_oClientArea.setMinimumWidth(kMinimumWidth);
+  setCentralWidget(&m_oClientArea);
+
+  m_oSplitter.setObjectName(QStringLiteral("Splitter"));
+  // A handle narrower than 5 pixels takes no room of its own: Qt lays it over
+  // the panels' adjoining borders, so the panels keep the design's heights.
+  m_oSplitter.setHandleWidth(0);
+  m_oSplitter.setChildrenCollapsible(false);
+  m_oSplitter.addWidget(&m_oSourcePanel);
+  m_oSplitter.addWidget(&m_oOutputPanel);
+  m_oSplitter.setStretchFactor(0, 0);
+  m_oSplitter.setStretchFactor(1, 1);
+  m_oSplitter.setSizes({kSourcePanelHeight, kOutputPanelHeight});
+}
+
+void TForm1::setUpEditors() {
+  setUpEditor(m_oSourceEditor, m_oSourceLexer, "SynEditVisualBasic", QStringLiteral("VisualBasic"));
+  setUpPanel(m_oSourcePanel, "Panel1", m_oSourceLayout, m_oSourceEditor);
+  setUpEditor(m_oOutputEditor, m_oOutputLexer, "SynEditJavaScript", QStringLiteral("JavaScript"));
+  setUpPanel(m_oOutputPanel, "Panel2", m_oOutputLayout, m_oOutputEditor);
+
+  for (QsciScintilla* editor : {&m_oSourceEditor, &m_oOutputEditor}) {
+    editor->viewport()->installEventFilter(this);
+    connect(editor, &QsciScintillaBase::SCN_ZOOM, this, [this, editor] { followZoomOf(*editor); });
+    connect(editor, &QsciScintilla::cursorPositionChanged, this, [this, editor] {
+      if (editor == m_pActiveEditor) showCursorPosition();
+    });
+  }
+  connect(&m_oSourceEditor, &QsciScintillaBase::SCN_MODIFIED, this,
+          [this](int iPosition, int iModification, const char*, int, int iLinesAdded, int, int, int,
+                 int, int) { unmarkEditedLines(iPosition, iModification, iLinesAdded); });
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { noteFocus(now); });
+  setMinimumEditorHeights();
+}
+
+void TForm1::setMinimumEditorHeights() {
+  for (QsciScintilla* editor : {&m_oSourceEditor, &m_oOutputEditor}) {
+    const int scrollBar = editor->horizontalScrollBar()->sizeHint().height();
+    editor->parentWidget()->setMinimumHeight(2 + kMinimumVisibleLines * lineHeight(*editor) + scrollBar);
+  }
+}
+
+void TForm1::setUpStatusBar() {
+  m_oConversionStatus.setObjectName(QStringLiteral("ConversionStatus"));
+  m_oCursorStatus.setObjectName(QStringLiteral("CursorStatus"));
+  // The summary may be cut at a narrow width; it must not widen the window.
+  m_oConversionStatus.setMinimumWidth(0);
+  m_oConversionStatus.setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  statusBar()->addWidget(&m_oConversionStatus, 1);
+  statusBar()->addPermanentWidget(&m_oCursorStatus);
+  showCursorPosition();
+}
+
+void TForm1::restoreSettings() {
+  const QByteArray geometry = m_oSettings.geometry();
+  if (geometry.isEmpty() || !restoreGeometry(geometry)) {
+    // The first start: the client area as designed, at the top-left corner
+    // of the screen, with the menu bar above it and the status bar below.
+    resize(kDesignSize.width(), kDesignSize.height() + menuBar()->sizeHint().height() +
+                                    statusBar()->sizeHint().height());
+    move(0, 0);
+  }
+  const QByteArray splitter = m_oSettings.splitterState();
+  if (!splitter.isEmpty()) m_oSplitter.restoreState(splitter);
+  setZoom(m_oSettings.zoom());
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  m_oSettings.setGeometry(saveGeometry());
+  m_oSettings.setSplitterState(m_oSplitter.saveState());
+  QMainWindow::closeEvent(event);
 }
 
 void TForm1::Button1Click() {
   m_oOutputEditor.clear();
   m_oOutputEditor.markerDeleteAll();
+  clearSourceMarks();
+  const std::vector<std::string> lstVBA = editorLines(m_oSourceEditor);
   try {
-    const std::vector<std::string> lstJS = TPelmora::convert(editorLines(m_oSourceEditor));
+    QElapsedTimer timer;
+    timer.start();
+    const std::vector<std::string> lstJS = TPelmora::convert(lstVBA);
+    const qint64 milliseconds = timer.elapsed();
     m_oOutputEditor.setText(joinLines(lstJS));
-    markManualLines(lstJS);
+    const qsizetype manual = markManualLines(lstJS);
+    m_oConversionStatus.setText(conversionSummary(static_cast<qsizetype>(lstVBA.size()),
+                                                  static_cast<qsizetype>(lstJS.size()),
+                                                  milliseconds, manual));
   } catch (const TPelmoraException& e) {
-    showError(e.getMessage());
+    reportConversionError(e);
   } catch (const std::exception& e) {
-    showError(e.what());
+    m_oConversionStatus.setText(failureSummary(0));
+    showError(errorText(e.what()));
   } catch (...) {
-    showError("Conversion failed");
+    m_oConversionStatus.setText(failureSummary(0));
+    showError(QStringLiteral("Conversion failed"));
   }
 }
 
-void TForm1::setUpEditor(QsciScintilla& editor, QsciLexer& lexer, const char* sName,
-                         const QString& sText) {
-  editor.setObjectName(sName);
-  editor.setUtf8(true);
-  const QFont font = designFont("Courier New", QFontDatabase::FixedFont, 10);
-  lexer.setDefaultFont(font);
-  lexer.setFont(font);
-  editor.setLexer(&lexer);
-  editor.setMarginsFont(designFont("Courier New", QFontDatabase::FixedFont, 8));
-  editor.setMarginType(0, QsciScintilla::NumberMargin);
-  editor.setMarginLineNumbers(0, true);
-  editor.setMarginWidth(0, QStringLiteral("00000"));
-  editor.setMarginWidth(1, 0);
-  editor.SendScintilla(QsciScintillaBase::SCI_SETMARGINLEFT, 0, 4);
-  // A horizontal scroll bar only when a line is wider than the editor.
-  editor.SendScintilla(QsciScintillaBase::SCI_SETSCROLLWIDTH, 1);
-  editor.SendScintilla(QsciScintillaBase::SCI_SETSCROLLWIDTHTRACKING, true);
-  editor.setText(sText);
+void TForm1::reportConversionError(const TPelmoraException& error) {
+  m_oConversionStatus.setText(failureSummary(error.getSourceLine()));
+  markSourceError(error);
+  showError(conversionErrorText(error, fileOrigin()));
 }
 
-void TForm1::setUpMarkers() {
-  QsciScintilla& editor = m_oOutputEditor;
-  editor.setMarginType(1, QsciScintilla::SymbolMargin);
-  editor.setMarginWidth(1, 14);
-  editor.setMarginMarkerMask(1, 1 << kManualSymbol);
-  editor.markerDefine(QsciScintilla::RightTriangle, kManualSymbol);
-  editor.setMarkerForegroundColor(QColor(0xa0, 0x40, 0x00), kManualSymbol);
-  editor.setMarkerBackgroundColor(QColor(0xf0, 0x80, 0x20), kManualSymbol);
-  editor.markerDefine(QsciScintilla::Background, kManualLine);
-  editor.setMarkerBackgroundColor(QColor(0xff, 0xf0, 0xc8), kManualLine);
+void TForm1::showError(const QString& sText) { m_oErrorDisplay(QString::fromUtf8(kProgramName), sText); }
+
+std::optional<TFileOrigin> TForm1::fileOrigin() {
+  // Once edited, the text no longer matches the file line for line.
+  if (m_sFile.isEmpty() || m_iHeaderLines == 0 || m_oSourceEditor.isModified()) return std::nullopt;
+  return TFileOrigin{QFileInfo(m_sFile).fileName(), m_iHeaderLines};
 }
 
-void TForm1::markManualLines(const std::vector<std::string>& lstLines) {
+void TForm1::markSourceError(const TPelmoraException& error) {
+  const int lines = m_oSourceEditor.lines();
+  const std::optional<TPelmoraOpenBlock>& block = error.getOpenBlock();
+  if (block && block->iSourceLine > 0 && block->iSourceLine <= lines)
+    markSourceLine(block->iSourceLine - 1, kOpenBlockSymbol, kOpenBlockLine);
+  if (error.getSourceLine() <= 0 || error.getSourceLine() > lines) return;
+  const int line = error.getSourceLine() - 1;
+  markSourceLine(line, kErrorSymbol, kErrorLine);
+  showLine(m_oSourceEditor, line);
+  m_oSourceEditor.setFocus();
+}
+
+void TForm1::markSourceLine(int iLine, int iSymbol, int iBackground) {
+  m_lstSourceMarks.push_back(m_oSourceEditor.markerAdd(iLine, iSymbol));
+  m_lstSourceMarks.push_back(m_oSourceEditor.markerAdd(iLine, iBackground));
+}
+
+void TForm1::clearSourceMarks() {
+  for (const int handle : m_lstSourceMarks) m_oSourceEditor.markerDeleteHandle(handle);
+  m_lstSourceMarks.clear();
+}
+
+// An edit of a marked line removes its marks; the other marks stay.
+void TForm1::unmarkEditedLines(int iPosition, int iModification, int iLinesAdded) {
+  constexpr int kTextChanged = QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT;
+  if (m_lstSourceMarks.empty() || !(iModification & kTextChanged)) return;
+  const auto first = static_cast<int>(
+      m_oSourceEditor.SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, iPosition));
+  const int last = first + std::max(0, iLinesAdded);
+  std::erase_if(m_lstSourceMarks, [&](int handle) {
+    const int line = m_oSourceEditor.markerLine(handle);
+    if (line >= 0 && (line < first || line > last)) return false;
+    m_oSourceEditor.markerDeleteHandle(handle);
+    return true;
+  });
+}
+
+qsizetype TForm1::markManualLines(const std::vector<std::string>& lstLines) {
+  qsizetype count = 0;
   for (size_t i = 0; i < lstLines.size(); ++i) {
     if (!TPelmoraMarks::needsManualWork(lstLines[i])) continue;
     m_oOutputEditor.markerAdd(static_cast<int>(i), kManualSymbol);
     m_oOutputEditor.markerAdd(static_cast<int>(i), kManualLine);
+    ++count;
+  }
+  return count;
+}
+
+bool TForm1::openFile(const QString& sPath) {
+  TSourceText source;
+  try {
+    source = readModule(sPath);
+  } catch (const TFileError& e) {
+    showError(QString::fromStdString(e.what()));
+    return false;
+  }
+  m_oSourceEditor.setText(joinLines(source.m_lstLines));
+  m_oSourceEditor.setModified(false);
+  m_sFile = QFileInfo(sPath).absoluteFilePath();
+  m_iHeaderLines = source.m_iHeaderLines;
+  setWindowTitle(QFileInfo(sPath).fileName() + QStringLiteral(" - ") + QString::fromUtf8(kCaption));
+  noteFileUsed(m_sFile);
+  // The JavaScript shown always belongs to the file named in the title.
+  Button1Click();
+  return true;
+}
+
+bool TForm1::saveJavaScript(const QString& sPath) {
+  try {
+    writeJavaScript(sPath, m_oOutputEditor.text());
+  } catch (const TFileError& e) {
+    showError(QString::fromStdString(e.what()));
+    return false;
+  }
+  m_oSettings.setLastFolder(QFileInfo(sPath).absolutePath());
+  return true;
+}
+
+void TForm1::setZoom(int iZoom) {
+  m_iZoom = std::clamp(iZoom, kMinimumZoom, kMaximumZoom);
+  for (QsciScintilla* editor : {&m_oSourceEditor, &m_oOutputEditor})
+    if (editor->SendScintilla(QsciScintillaBase::SCI_GETZOOM) != m_iZoom) editor->zoomTo(m_iZoom);
+  m_oSettings.setZoom(m_iZoom);
+}
+
+// An editor zoomed on its own (Ctrl and the wheel, say) takes the other along.
+void TForm1::followZoomOf(QsciScintilla& editor) {
+  const auto zoom = static_cast<int>(editor.SendScintilla(QsciScintillaBase::SCI_GETZOOM));
+  if (zoom != m_iZoom) setZoom(zoom);
+}
+
+void TForm1::noteFocus(QWidget* now) {
+  for (QsciScintilla* editor : {&m_oSourceEditor, &m_oOutputEditor}) {
+    if (now && (now == editor || editor->isAncestorOf(now))) {
+      m_pActiveEditor = editor;
+      showCursorPosition();
+    }
   }
 }
 
-void TForm1::showError(const std::string& sMessage) {
-  m_oErrorDisplay(QString::fromUtf8(kProgramName), errorText(sMessage));
+void TForm1::showCursorPosition() {
+  int line = 0;
+  int index = 0;
+  m_pActiveEditor->getCursorPosition(&line, &index);
+  m_oCursorStatus.setText(cursorText(line + 1, index + 1));
+}
+
+QsciScintilla& TForm1::activeEditor() { return *m_pActiveEditor; }
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  const bool isViewport =
+      watched == m_oSourceEditor.viewport() || watched == m_oOutputEditor.viewport();
+  if (!isViewport) return QMainWindow::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::Wheel: {
+      const auto* wheel = static_cast<QWheelEvent*>(event);
+      if (!(wheel->modifiers() & Qt::ControlModifier)) return false;
+      const int steps = wheel->angleDelta().y();
+      if (steps != 0) setZoom(m_iZoom + (steps > 0 ? 1 : -1));
+      return true;
+    }
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+      return takeDrop(static_cast<QDropEvent*>(event));
+    default:
+      return false;
+  }
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) { takeDrop(event); }
+
+void TForm1::dropEvent(QDropEvent* event) { takeDrop(event); }
+
+// Accepts a drag that carries a local file and opens the file when it is
+// dropped. The file opens once the drop is over, so that a message about it
+// does not keep the program it came from waiting.
+bool TForm1::takeDrop(QDropEvent* event) {
+  const QMimeData* mime = event->mimeData();
+  if (!mime || !mime->hasUrls()) return false;
+  const QList<QUrl> urls = mime->urls();
+  const auto local =
+      std::find_if(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); });
+  if (local == urls.end()) return false;
+  event->acceptProposedAction();
+  if (event->type() == QEvent::Drop) {
+    QMetaObject::invokeMethod(this, [this, sPath = local->toLocalFile()] { openFile(sPath); },
+                              Qt::QueuedConnection);
+  }
+  return true;
 }

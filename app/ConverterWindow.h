@@ -1,59 +1,119 @@
 // The converter window: VBA in the upper editor, "Convert", JavaScript in the
 // lower editor. TForm1 and Button1Click keep the design's names.
 //
-// The child widgets carry the object names of the design ("Panel3",
-// "Button1", "Panel1", "SynEditVisualBasic", "Panel2", "SynEditJavaScript"),
-// so tests and tools can find them.
+// The design's window is the client area below the menu bar and above the
+// status bar: the button panel "Panel3" with "Button1", then a splitter
+// ("Splitter") between "Panel1" holding the upper editor
+// "SynEditVisualBasic" and "Panel2" holding the lower editor
+// "SynEditJavaScript". Menu actions, the find bar and the status bar's
+// labels carry object names too, so tests and tools can find them.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QFrame>
-#include <QPushButton>
+#include <QLabel>
+#include <QMainWindow>
 #include <QShortcut>
+#include <QSplitter>
 #include <QVBoxLayout>
-#include <QWidget>
 #include <Qsci/qscilexerjavascript.h>
 #include <Qsci/qsciscintilla.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "ButtonPanel.h"
+#include "ErrorReport.h"
+#include "FindBar.h"
 #include "PelmoraVBLexer.h"
+#include "WindowSettings.h"
 
-class TForm1 : public QWidget {
+class QMenu;
+
+class TForm1 : public QMainWindow {
   Q_OBJECT
 
  public:
   static constexpr const char* kProgramName = "Pelmora";
+  // The design's client area at the first start.
+  static constexpr QSize kDesignSize{679, 741};
 
-  // Shows a conversion error; the default is a modal error box.
+  // Shows an error: a failed conversion, a file that cannot be opened or
+  // saved. The default is a modal error box.
   using TErrorDisplay = std::function<void(const QString& sTitle, const QString& sText)>;
 
   explicit TForm1(QWidget* parent = nullptr);
 
   void setErrorDisplay(TErrorDisplay display);
 
-  // The text an error is shown with: its message, plus a full stop when the
-  // last character has a code greater than that of ".".
-  static QString errorText(const std::string& sMessage);
+  // Reads a module into the upper editor and converts it. A file that cannot
+  // be opened is reported and changes nothing.
+  bool openFile(const QString& sPath);
+  // Writes the lower editor's text. A failed save is reported.
+  bool saveJavaScript(const QString& sPath);
 
  public slots:
   // Converts the upper editor's lines into the lower editor. Errors leave the
-  // lower editor empty and are shown; none escapes.
+  // lower editor empty, are shown and point at their line; none escapes.
   void Button1Click();
 
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
-  void setUpEditor(QsciScintilla& editor, QsciLexer& lexer, const char* sName,
-                   const QString& sText);
-  void setUpMarkers();
-  void markManualLines(const std::vector<std::string>& lstLines);
-  void showError(const std::string& sMessage);
+  // Layout and settings (ConverterWindow.cpp).
+  void setUpClientArea();
+  void setUpEditors();
+  void setUpStatusBar();
+  void restoreSettings();
+  void setMinimumEditorHeights();
+
+  // Conversion and its marks.
+  void reportConversionError(const TPelmoraException& error);
+  void markSourceError(const TPelmoraException& error);
+  void markSourceLine(int iLine, int iSymbol, int iBackground);
+  void clearSourceMarks();
+  void unmarkEditedLines(int iPosition, int iModification, int iLinesAdded);
+  qsizetype markManualLines(const std::vector<std::string>& lstLines);
+  std::optional<TFileOrigin> fileOrigin();
+
+  // Editors, zoom and the cursor in the status bar.
+  void setZoom(int iZoom);
+  void followZoomOf(QsciScintilla& editor);
+  void noteFocus(QWidget* now);
+  void showCursorPosition();
+  QsciScintilla& activeEditor();
+
+  // Menus and their actions (ConverterWindowActions.cpp).
+  void setUpMenus();
+  void setUpFileMenu();
+  void setUpEditMenu();
+  void setUpViewMenu();
+  void setUpHelpMenu();
+  void chooseFileToOpen();
+  void chooseFileToSave();
+  void fillRecentFilesMenu();
+  void noteFileUsed(const QString& sPath);
+  void findInActiveEditor(const QString& sText, bool bForward);
+  void findNext(bool bForward);
+  void chooseLineToGoTo();
+  void copyJavaScript();
+  void goToManualWork(bool bForward);
+  void showAbout();
+  bool takeDrop(QDropEvent* event);
+  void showError(const QString& sText);
 
   // Declared parents first: members are destroyed in reverse order, so every
   // child goes before its parent.
-  QVBoxLayout m_oWindowLayout;
-  QFrame m_oButtonPanel;
-  QPushButton m_oConvertButton;
+  QWidget m_oClientArea;
+  QVBoxLayout m_oClientLayout;
+  TButtonPanel m_oButtonPanel;
+  QSplitter m_oSplitter;
   QFrame m_oSourcePanel;
   QVBoxLayout m_oSourceLayout;
   TPelmoraVBLexer m_oSourceLexer;
@@ -62,6 +122,19 @@ class TForm1 : public QWidget {
   QVBoxLayout m_oOutputLayout;
   QsciLexerJavaScript m_oOutputLexer;
   QsciScintilla m_oOutputEditor;
+  TFindBar m_oFindBar;
+  QLabel m_oConversionStatus;
+  QLabel m_oCursorStatus;
   QShortcut m_oConvertShortcut;
+  QMenu* m_pRecentMenu = nullptr;  // owned by the menu bar
+
   TErrorDisplay m_oErrorDisplay;
+  TWindowSettings m_oSettings;
+  int m_iZoom = 0;
+  QsciScintilla* m_pActiveEditor = &m_oSourceEditor;
+  // The file in the upper editor, if it came from one.
+  QString m_sFile;
+  int m_iHeaderLines = 0;
+  // Marker handles of the lines a conversion error points at.
+  std::vector<int> m_lstSourceMarks;
 };

@@ -1,8 +1,11 @@
-// Program start: the application object, the converter window, the message
-// loop until the window is closed.
+// Program start: the application object, the converter window (with the
+// module named on the command line), the message loop until the window is
+// closed.
 #include <QApplication>
 
-#include "ConverterWindow.h"
+#include <cstdio>
+
+#include "ProgramStart.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -12,7 +15,14 @@ int main(int argc, char** argv) {
   // Ties the window to the installed desktop entry (task bar grouping, icon).
   QGuiApplication::setDesktopFileName(QStringLiteral("pelmora"));
 
-  TForm1 form;
-  form.show();
+  QCommandLineParser parser;
+  describeCommandLine(parser);
+  parser.process(app);
+  if (parser.positionalArguments().size() > 1) {
+    std::fprintf(stderr, "pelmora-gui: one file at a time; the command line pelmora converts many\n");
+    return 2;
+  }
+
+  const std::unique_ptr<TForm1> form = startWindow(parser.positionalArguments());
   return QApplication::exec();
 }

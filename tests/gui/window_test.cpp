@@ -1,15 +1,19 @@
-// The converter window on Qt's offscreen platform: conversions, error
-// display, manual-work markers, layout, focus order and highlighting.
-#include <QFrame>
-#include <QPushButton>
-#include <QTest>
+// The converter window on Qt's offscreen platform: design, conversions,
+// errors that point at their line, manual-work markers, layout and splitter,
+// margins and fonts, keys, status bar and highlighting.
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <Qsci/qscilexerjavascript.h>
-#include <Qsci/qsciscintilla.h>
 
-#include <memory>
-
-#include "ConverterWindow.h"
+#include "ButtonPanel.h"
+#include "EditorSetup.h"
+#include "ErrorReport.h"
 #include "PelmoraVBLexer.h"
+#include "StatusText.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -26,14 +30,31 @@ QString longSum() {
   return "x = " + names.join(" + ");
 }
 
+// A module of 1,000 lines whose If at line 12 is never closed.
+QString moduleWithOpenIf() {
+  QStringList lines;
+  for (int i = 1; i <= 1000; ++i) {
+    if (i == 1) lines.append("Sub Main()");
+    else if (i == 12) lines.append("  If total > 0 Then");
+    else if (i == 1000) lines.append("End Sub");
+    else lines.append(QStringLiteral("  total = total + %1").arg(i));
+  }
+  return lines.join('\n');
+}
+
+int zoomOf(QsciScintilla& editor) {
+  return static_cast<int>(editor.SendScintilla(QsciScintillaBase::SCI_GETZOOM));
+}
+
 }  // namespace
 
 class TWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init();
-  void cleanup();
+  void initTestCase() { useTemporarySettings(m_settingsFolder); }
+  void init() { m_window.open(); }
+  void cleanup() { m_window.close(); }
 
   void design();
   void conversions_data();
@@ -42,65 +63,58 @@ class TWindowTest : public QObject {
   void convertingTwiceGivesSameText();
   void errors_data();
   void errors();
+  void errorPointsAtItsLine();
+  void errorMarksGoWithAnEditOfTheirLine();
   void errorText_data();
   void errorText();
   void manualWorkLinesAreMarked();
   void resize_data();
   void resize();
+  void buttonCentred_data();
+  void buttonCentred();
+  void splitter();
+  void minimumSize();
+  void lineNumberMargins();
+  void oneFontSize();
+  void zoom_data();
+  void zoom();
+  void ctrlWheelZoomsBoth();
+  void altFOpensFileMenu();
   void focusOrder();
   void ctrlReturnConverts_data();
   void ctrlReturnConverts();
+  void statusAfterConversion();
+  void statusText();
+  void cursorPosition();
   void visualBasicHighlighting_data();
   void visualBasicHighlighting();
 
  private:
-  QsciScintilla& upper() { return *m_form->findChild<QsciScintilla*>("SynEditVisualBasic"); }
-  QsciScintilla& lower() { return *m_form->findChild<QsciScintilla*>("SynEditJavaScript"); }
-  QPushButton& button() { return *m_form->findChild<QPushButton*>("Button1"); }
-  QFrame& panel(const char* name) { return *m_form->findChild<QFrame*>(name); }
-  void convert(const QString& vba);
-
-  std::unique_ptr<TForm1> m_form;
-  QStringList m_titles;
-  QStringList m_errors;
+  QTemporaryDir m_settingsFolder;
+  TWindowFixture m_window;
 };
 
-void TWindowTest::init() {
-  m_titles.clear();
-  m_errors.clear();
-  m_form = std::make_unique<TForm1>();
-  m_form->setErrorDisplay([this](const QString& title, const QString& text) {
-    m_titles.append(title);
-    m_errors.append(text);
-  });
-  m_form->show();
-  QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-}
-
-void TWindowTest::cleanup() { m_form.reset(); }
-
-void TWindowTest::convert(const QString& vba) {
-  upper().setText(vba);
-  QTest::mouseClick(&button(), Qt::LeftButton);
-}
-
 void TWindowTest::design() {
-  QCOMPARE(m_form->windowTitle(), QString("Pelmora Converter 0.9.0"));
-  QCOMPARE(m_form->size(), QSize(679, 741));
-  QCOMPARE(panel("Panel3").height(), 73);
-  QCOMPARE(panel("Panel1").height(), 321);
-  QCOMPARE(panel("Panel2").height(), 347);
-  QCOMPARE(button().text(), QString("Convert"));
-  QVERIFY(button().font().bold());
-  QCOMPARE(button().geometry(), QRect(240, 18, 185, 49));
-  QCOMPARE(upper().text(), QString("VisualBasic"));
-  QCOMPARE(lower().text(), QString("JavaScript"));
-  QVERIFY(qobject_cast<TPelmoraVBLexer*>(upper().lexer()));
-  QVERIFY(qobject_cast<QsciLexerJavaScript*>(lower().lexer()));
-  for (QsciScintilla* editor : {&upper(), &lower()}) {
-    QCOMPARE(editor->marginType(0), QsciScintilla::NumberMargin);
-    QVERIFY(editor->marginWidth(0) > 0);
+  QCOMPARE(m_window.form().windowTitle(), QString("Pelmora Converter 0.9.0"));
+  QCOMPARE(m_window.clientArea().size(), QSize(679, 741));
+  QCOMPARE(m_window.form().pos(), QPoint(0, 0));
+  QCOMPARE(m_window.panel("Panel3").height(), 73);
+  QCOMPARE(m_window.panel("Panel1").height(), 321);
+  QCOMPARE(m_window.panel("Panel2").height(), 347);
+  QCOMPARE(m_window.button().text(), QString("Convert"));
+  QVERIFY(m_window.button().font().bold());
+  QCOMPARE(m_window.button().geometry(), QRect(240, 18, 185, 49));
+  QCOMPARE(m_window.upper().text(), QString("VisualBasic"));
+  QCOMPARE(m_window.lower().text(), QString("JavaScript"));
+  QVERIFY(qobject_cast<TPelmoraVBLexer*>(m_window.upper().lexer()));
+  QVERIFY(qobject_cast<QsciLexerJavaScript*>(m_window.lower().lexer()));
+  for (QsciScintilla* editor : {&m_window.upper(), &m_window.lower()}) {
+    QCOMPARE(editor->marginType(kNumberMargin), QsciScintilla::NumberMargin);
+    QVERIFY(editor->marginWidth(kNumberMargin) > 0);
   }
+  QStringList menus;
+  for (const QAction* menu : m_window.form().menuBar()->actions()) menus.append(menu->text());
+  QCOMPARE(menus, QStringList({"&File", "&Edit", "&View", "&Help"}));
 }
 
 void TWindowTest::conversions_data() {
@@ -120,55 +134,109 @@ void TWindowTest::conversions_data() {
 void TWindowTest::conversions() {
   QFETCH(QString, vba);
   QFETCH(QString, js);
-  convert(vba);
-  QCOMPARE(lower().text(), js);
-  QCOMPARE(upper().text(), vba);
-  QVERIFY(m_errors.isEmpty());
+  m_window.convert(vba);
+  QCOMPARE(m_window.lower().text(), js);
+  QCOMPARE(m_window.upper().text(), vba);
+  QVERIFY(m_window.m_lstErrors.isEmpty());
 }
 
 void TWindowTest::earlierConversionHasNoInfluence() {
-  convert("Dim a(3)");
-  QCOMPARE(lower().text(), QString("var a = new Array(3);"));
+  m_window.convert("Dim a(3)");
+  QCOMPARE(m_window.lower().text(), QString("var a = new Array(3);"));
   // "a" was an array only in the earlier source.
-  convert("x = a(1)");
-  QCOMPARE(lower().text(), QString("x = a(1);"));
+  m_window.convert("x = a(1)");
+  QCOMPARE(m_window.lower().text(), QString("x = a(1);"));
 }
 
 void TWindowTest::convertingTwiceGivesSameText() {
-  convert("Sub Demo(n)\n  For i = 1 To n\n    Total = Total + i ' sum\n  Next\nEnd Sub");
-  const QString first = lower().text();
+  m_window.convert("Sub Demo(n)\n  For i = 1 To n\n    Total = Total + i ' sum\n  Next\nEnd Sub");
+  const QString first = m_window.lower().text();
   QVERIFY(first.contains("for ("));
-  QTest::mouseClick(&button(), Qt::LeftButton);
-  QCOMPARE(lower().text(), first);
+  QTest::mouseClick(&m_window.button(), Qt::LeftButton);
+  QCOMPARE(m_window.lower().text(), first);
 }
 
 void TWindowTest::errors_data() {
   QTest::addColumn<QString>("vba");
   QTest::addColumn<QString>("message");
-  QTest::newRow("open block") << "While x > 0" << "Unexpected end of file, line (EOF)";
-  QTest::newRow("nesting") << repeatLines("If x Then", 300) << "Nesting too deep.";
+  QTest::newRow("open block") << "x = 1\nWhile x > 0\n  x = x - 1"
+                              << "Unexpected end of file, line (EOF)\n\nAt line 3.\n"
+                                 "The While opened at line 2 is not closed.";
+  QTest::newRow("nesting") << repeatLines("If x Then", 300) << "Nesting too deep.\n\nAt line 257.";
   QTest::newRow("look-ahead") << longSum()
-                              << "Looping because of illegal input: " + longSum() + ".";
-  QTest::newRow("continuation") << "x = 1 + _" << "Line continuation at end of source.";
+                              << "Looping because of illegal input: " + longSum() + ".\n\nAt line 1.";
+  QTest::newRow("continuation") << "x = 1\n\nx = 1 + _"
+                                << "Line continuation at end of source.\n\nAt line 3.";
   QTest::newRow("unknown token") << QString::fromUtf8("x = 1 \u2028 + 2")
-                                 << QString::fromUtf8("Unknown Token, can't parse: \u2028 + 2.");
+                                 << QString::fromUtf8("Unknown Token, can't parse: \u2028 + 2.\n\nAt line 1.");
 }
 
 void TWindowTest::errors() {
   QFETCH(QString, vba);
   QFETCH(QString, message);
-  convert("VisualBasic");
-  QCOMPARE(lower().text(), QString("VisualBasic();"));
+  m_window.convert("VisualBasic");
+  QCOMPARE(m_window.lower().text(), QString("VisualBasic();"));
 
-  convert(vba);
-  QCOMPARE(lower().text(), QString());
-  QCOMPARE(m_errors, QStringList{message});
-  QCOMPARE(m_titles, QStringList{"Pelmora"});
+  m_window.convert(vba);
+  QCOMPARE(m_window.lower().text(), QString());
+  QCOMPARE(m_window.m_lstErrors, QStringList{message});
+  QCOMPARE(m_window.m_lstTitles, QStringList{"Pelmora"});
 
   // The window goes on working.
-  convert("VisualBasic");
-  QCOMPARE(lower().text(), QString("VisualBasic();"));
-  QCOMPARE(m_errors.size(), 1);
+  m_window.convert("VisualBasic");
+  QCOMPARE(m_window.lower().text(), QString("VisualBasic();"));
+  QCOMPARE(m_window.m_lstErrors.size(), 1);
+}
+
+void TWindowTest::errorPointsAtItsLine() {
+  m_window.convert(moduleWithOpenIf());
+  QCOMPARE(m_window.m_lstErrors,
+           QStringList{"Unexpected end of file, line (EOF)\n\nAt line 1000.\n"
+                       "The If opened at line 12 is not closed."});
+  QsciScintilla& upper = m_window.upper();
+  QCOMPARE(TWindowFixture::cursorLine(upper), 999);
+  QVERIFY(upper.hasFocus());
+  const int first = upper.firstVisibleLine();
+  const auto visible = static_cast<int>(upper.SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN));
+  QVERIFY2(first <= 999 && 999 < first + visible, qPrintable(QString::number(first)));
+  QCOMPARE(TWindowFixture::markedLines(upper, kErrorSymbol), QList<int>{999});
+  QCOMPARE(TWindowFixture::markedLines(upper, kErrorLine), QList<int>{999});
+  QCOMPARE(TWindowFixture::markedLines(upper, kOpenBlockSymbol), QList<int>{11});
+  QCOMPARE(TWindowFixture::markedLines(upper, kOpenBlockLine), QList<int>{11});
+  // The symbols show in a margin of their own.
+  QVERIFY(upper.marginWidth(kSymbolMargin) > 0);
+  QVERIFY(upper.marginMarkerMask(kSymbolMargin) & (1 << kErrorSymbol));
+
+  // The next conversion clears the marks.
+  upper.setText(upper.text().replace("  If total > 0 Then", "  total = 0"));
+  QTest::mouseClick(&m_window.button(), Qt::LeftButton);
+  QCOMPARE(m_window.m_lstErrors.size(), 1);
+  for (int marker : {kErrorSymbol, kErrorLine, kOpenBlockSymbol, kOpenBlockLine})
+    QVERIFY(TWindowFixture::markedLines(upper, marker).isEmpty());
+}
+
+void TWindowTest::errorMarksGoWithAnEditOfTheirLine() {
+  m_window.convert("Sub S()\n  If a Then\n    x = 1\n  y = 2\nEnd Sub");
+  QsciScintilla& upper = m_window.upper();
+  QCOMPARE(TWindowFixture::markedLines(upper, kErrorLine), QList<int>{4});
+  QCOMPARE(TWindowFixture::markedLines(upper, kOpenBlockLine), QList<int>{1});
+  // Typing on another line keeps the marks, and they move with their lines.
+  upper.setCursorPosition(0, 0);
+  QTest::keyClicks(&upper, "' s");
+  QTest::keyClick(&upper, Qt::Key_Return);
+  QCOMPARE(TWindowFixture::markedLines(upper, kErrorLine), QList<int>{5});
+  QCOMPARE(TWindowFixture::markedLines(upper, kOpenBlockLine), QList<int>{2});
+  // Typing on the marked line takes its marks away, and only its.
+  upper.setCursorPosition(5, 7);
+  QTest::keyClicks(&upper, " ' done");
+  QVERIFY(TWindowFixture::markedLines(upper, kErrorSymbol).isEmpty());
+  QVERIFY(TWindowFixture::markedLines(upper, kErrorLine).isEmpty());
+  QCOMPARE(TWindowFixture::markedLines(upper, kOpenBlockSymbol), QList<int>{2});
+  // Deleting the other marked line does too.
+  upper.setSelection(2, 0, 3, 0);
+  upper.removeSelectedText();
+  QVERIFY(TWindowFixture::markedLines(upper, kOpenBlockSymbol).isEmpty());
+  QVERIFY(TWindowFixture::markedLines(upper, kOpenBlockLine).isEmpty());
 }
 
 void TWindowTest::errorText_data() {
@@ -189,11 +257,11 @@ void TWindowTest::errorText_data() {
 void TWindowTest::errorText() {
   QFETCH(QString, message);
   QFETCH(QString, shown);
-  QCOMPARE(TForm1::errorText(message.toStdString()), shown);
+  QCOMPARE(::errorText(message.toStdString()), shown);
 }
 
 void TWindowTest::manualWorkLinesAreMarked() {
-  convert(
+  m_window.convert(
       "End If\n"            // manual-modification line
       "x = 1\n"
       "Dim a(2 ^ 3)\n"      // exponent marker without its parentheses
@@ -201,47 +269,220 @@ void TWindowTest::manualWorkLinesAreMarked() {
       "Sub S()\n"
       "  Exit Property\n"   // "; // BUG"
       "End Sub");
+  QsciScintilla& lower = m_window.lower();
   const QList<bool> marked = {true, false, true, true, false, true, false};
-  QCOMPARE(lower().lines(), marked.size());
+  QCOMPARE(lower.lines(), marked.size());
   for (int i = 0; i < marked.size(); ++i)
-    QVERIFY2((lower().markersAtLine(i) != 0) == marked[i], qPrintable(lower().text(i)));
+    QVERIFY2((lower.markersAtLine(i) != 0) == marked[i], qPrintable(lower.text(i)));
 
   // Marks belong to one result only.
-  convert("VisualBasic");
-  QCOMPARE(lower().markersAtLine(0), 0u);
-  convert("End If");
-  convert("While x > 0");
-  QCOMPARE(lower().markersAtLine(0), 0u);
+  m_window.convert("VisualBasic");
+  QCOMPARE(lower.markersAtLine(0), 0u);
+  m_window.convert("End If");
+  m_window.convert("While x > 0");
+  QCOMPARE(lower.markersAtLine(0), 0u);
 }
 
 void TWindowTest::resize_data() {
   QTest::addColumn<QSize>("size");
   QTest::newRow("larger") << QSize(1000, 900);
   QTest::newRow("smaller") << QSize(500, 600);
-  QTest::newRow("narrow and tall") << QSize(300, 1200);
+  QTest::newRow("narrow and tall") << QSize(330, 1200);
 }
 
+// The button panel and the upper editor keep their heights; the lower
+// editor takes the rest; both follow the width.
 void TWindowTest::resize() {
   QFETCH(QSize, size);
-  m_form->resize(size);
-  QTRY_COMPARE(m_form->size(), size);
-  QCOMPARE(panel("Panel3").geometry(), QRect(0, 0, size.width(), 73));
-  QCOMPARE(panel("Panel1").geometry(), QRect(0, 73, size.width(), 321));
-  QCOMPARE(panel("Panel2").geometry(), QRect(0, 394, size.width(), size.height() - 394));
-  QCOMPARE(upper().geometry(), panel("Panel1").rect().adjusted(1, 1, -1, -1));
-  QCOMPARE(lower().geometry(), panel("Panel2").rect().adjusted(1, 1, -1, -1));
-  QCOMPARE(button().geometry(), QRect(240, 18, 185, 49));
+  m_window.form().resize(size);
+  QTRY_COMPARE(m_window.form().size(), size);
+  QWidget& client = m_window.clientArea();
+  const int width = client.width();
+  auto placed = [&client](QWidget& widget) { return QRect(widget.mapTo(&client, QPoint(0, 0)), widget.size()); };
+  QCOMPARE(placed(m_window.panel("Panel3")), QRect(0, 0, width, 73));
+  QCOMPARE(placed(m_window.panel("Panel1")), QRect(0, 73, width, 321));
+  QCOMPARE(placed(m_window.panel("Panel2")), QRect(0, 394, width, client.height() - 394));
+  QCOMPARE(m_window.upper().geometry(), m_window.panel("Panel1").rect().adjusted(1, 1, -1, -1));
+  QCOMPARE(m_window.lower().geometry(), m_window.panel("Panel2").rect().adjusted(1, 1, -1, -1));
+}
+
+void TWindowTest::buttonCentred_data() {
+  QTest::addColumn<int>("width");
+  QTest::newRow("designed") << 679;
+  QTest::newRow("wide") << 1300;
+  QTest::newRow("narrowest") << 0;
+}
+
+void TWindowTest::buttonCentred() {
+  QFETCH(int, width);
+  m_window.form().resize(width, m_window.form().height());
+  QTRY_COMPARE(m_window.form().width(), std::max(width, m_window.form().minimumWidth()));
+  const QRect panel = m_window.panel("Panel3").rect();
+  const QRect button = m_window.button().geometry();
+  QCOMPARE(button.size(), QSize(185, 49));
+  QCOMPARE(button.top(), 18);
+  QVERIFY(panel.contains(button));
+  // Where designed at the designed width; everywhere within a few pixels of
+  // the middle.
+  if (width == 679) QCOMPARE(button.left(), 240);
+  QVERIFY2(std::abs(button.center().x() - panel.center().x()) <= 8,
+           qPrintable(QStringLiteral("button %1, panel %2").arg(button.center().x()).arg(panel.center().x())));
+  QCOMPARE(TButtonPanel::buttonGeometry(679), QRect(240, 18, 185, 49));
+}
+
+void TWindowTest::splitter() {
+  QSplitter& splitter = m_window.splitter();
+  QCOMPARE(splitter.orientation(), Qt::Vertical);
+  QCOMPARE(splitter.sizes(), QList<int>({321, 347}));
+  QCOMPARE(splitter.widget(0), &m_window.panel("Panel1"));
+  QCOMPARE(splitter.widget(1), &m_window.panel("Panel2"));
+
+  // Dragging the handle between the panels moves the border.
+  QSplitterHandle* handle = splitter.handle(1);
+  const QPoint grip = handle->rect().center();
+  QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+  QMouseEvent move(QEvent::MouseMove, QPointF(grip + QPoint(0, -100)),
+                   handle->mapToGlobal(QPointF(grip + QPoint(0, -100))), Qt::LeftButton,
+                   Qt::LeftButton, {});
+  QApplication::sendEvent(handle, &move);
+  QTest::mouseRelease(handle, Qt::LeftButton, {}, grip + QPoint(0, -100));
+  const QList<int> dragged = splitter.sizes();
+  QVERIFY2(std::abs(dragged[0] - 221) <= 2, qPrintable(QString::number(dragged[0])));
+  QCOMPARE(dragged[0] + dragged[1], 668);
+
+  // The window's height goes to the lower editor only.
+  m_window.form().resize(m_window.form().width(), m_window.form().height() + 100);
+  QTRY_COMPARE(splitter.sizes(), QList<int>({dragged[0], dragged[1] + 100}));
+
+  // Neither editor can be squeezed away.
+  splitter.setSizes({0, 1000});
+  QVERIFY(splitter.sizes()[0] >= m_window.panel("Panel1").minimumHeight());
+  splitter.setSizes({1000, 0});
+  QVERIFY(splitter.sizes()[1] >= m_window.panel("Panel2").minimumHeight());
+}
+
+void TWindowTest::minimumSize() {
+  m_window.form().resize(1, 1);
+  QTRY_COMPARE(m_window.form().size(), m_window.form().minimumSize());
+  QVERIFY(m_window.form().minimumWidth() > 185);
+  // The button whole and usable.
+  const QRect button = m_window.button().geometry();
+  QVERIFY(m_window.panel("Panel3").rect().contains(button));
+  QTest::mouseClick(&m_window.button(), Qt::LeftButton);
+  QCOMPARE(m_window.lower().text(), QString("VisualBasic();"));
+  // At least four lines of each editor in view.
+  for (QsciScintilla* editor : {&m_window.upper(), &m_window.lower()}) {
+    editor->setText(repeatLines("x = 1", 50));
+    const auto lines = editor->SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN);
+    QVERIFY2(lines >= 4, qPrintable(QString::number(lines)));
+  }
+}
+
+void TWindowTest::lineNumberMargins() {
+  QsciScintilla& upper = m_window.upper();
+  QsciScintilla& lower = m_window.lower();
+  auto numberWidth = [](QsciScintilla& editor, const char* number) {
+    return static_cast<int>(editor.SendScintilla(QsciScintillaBase::SCI_TEXTWIDTH,
+                                                 QsciScintillaBase::STYLE_LINENUMBER, number));
+  };
+  const int narrow = upper.marginWidth(kNumberMargin);
+  m_window.convert(repeatLines("x = 1", 12000));
+  QCOMPARE(lower.lines(), 12000);
+  for (QsciScintilla* editor : {&upper, &lower}) {
+    // Room for "12000" and the margin's padding.
+    QVERIFY(editor->marginWidth(kNumberMargin) > numberWidth(*editor, "12000") + 3);
+    QVERIFY(editor->marginWidth(kNumberMargin) > narrow);
+  }
+  // Zoomed in, the margin grows with the digits.
+  const int unzoomed = upper.marginWidth(kNumberMargin);
+  m_window.action("ViewZoomIn").trigger();
+  m_window.action("ViewZoomIn").trigger();
+  m_window.action("ViewZoomIn").trigger();
+  for (QsciScintilla* editor : {&upper, &lower}) {
+    QVERIFY(editor->marginWidth(kNumberMargin) > numberWidth(*editor, "12000") + 3);
+  }
+  QVERIFY(upper.marginWidth(kNumberMargin) > unzoomed);
+  // A short text again, a narrow margin again.
+  m_window.action("ViewZoomReset").trigger();
+  m_window.convert("x = 1");
+  QCOMPARE(lower.marginWidth(kNumberMargin), narrow);
+}
+
+void TWindowTest::oneFontSize() {
+  QList<int> sizes;
+  for (QsciScintilla* editor : {&m_window.upper(), &m_window.lower()}) {
+    QsciLexer& lexer = *editor->lexer();
+    for (int style = 0; style < 128; ++style) {
+      if (lexer.description(style).isEmpty()) continue;
+      sizes.append(lexer.font(style).pointSize());
+    }
+  }
+  QVERIFY(!sizes.isEmpty());
+  QCOMPARE(sizes.count(sizes.front()), sizes.size());
+}
+
+void TWindowTest::zoom_data() {
+  QTest::addColumn<QKeySequence>("keys");
+  QTest::addColumn<int>("zoom");
+  QTest::newRow("Ctrl+Plus") << QKeySequence(Qt::CTRL | Qt::Key_Plus) << 1;
+  QTest::newRow("Ctrl+=") << QKeySequence(Qt::CTRL | Qt::Key_Equal) << 1;
+  QTest::newRow("Ctrl+Minus") << QKeySequence(Qt::CTRL | Qt::Key_Minus) << -1;
+}
+
+// Zoom keys zoom both editors and type nothing, whichever editor has the focus.
+void TWindowTest::zoom() {
+  QFETCH(QKeySequence, keys);
+  QFETCH(int, zoom);
+  m_window.form().activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&m_window.form()));
+  for (QsciScintilla* editor : {&m_window.upper(), &m_window.lower()}) {
+    editor->setFocus();
+    QTRY_VERIFY(editor->hasFocus());
+    const QString text = editor->text();
+    QTest::keySequence(editor, keys);
+    QCOMPARE(editor->text(), text);
+    QCOMPARE(zoomOf(m_window.upper()), zoom);
+    QCOMPARE(zoomOf(m_window.lower()), zoom);
+    QTest::keySequence(editor, QKeySequence(Qt::CTRL | Qt::Key_0));
+    QCOMPARE(zoomOf(m_window.upper()), 0);
+    QCOMPARE(zoomOf(m_window.lower()), 0);
+  }
+}
+
+void TWindowTest::ctrlWheelZoomsBoth() {
+  QWidget* viewport = m_window.lower().viewport();
+  const QPointF at = viewport->rect().center();
+  QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                    Qt::ControlModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(viewport, &wheel);
+  QCOMPARE(zoomOf(m_window.upper()), 1);
+  QCOMPARE(zoomOf(m_window.lower()), 1);
+  // An editor zoomed by its own command takes the other along.
+  m_window.upper().zoomTo(4);
+  QCOMPARE(zoomOf(m_window.lower()), 4);
+}
+
+void TWindowTest::altFOpensFileMenu() {
+  m_window.form().activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&m_window.form()));
+  m_window.upper().setFocus();
+  QTRY_VERIFY(m_window.upper().hasFocus());
+  QTest::keyClick(&m_window.upper(), Qt::Key_F, Qt::AltModifier);
+  QMenu& file = *m_window.form().findChild<QMenu*>("FileMenu");
+  QTRY_VERIFY(file.isVisible());
+  QCOMPARE(m_window.upper().text(), QString("VisualBasic"));
+  file.close();
 }
 
 void TWindowTest::focusOrder() {
   auto nextStop = [](QWidget* widget) {
     do widget = widget->nextInFocusChain();
-    while (!(widget->focusPolicy() & Qt::TabFocus));
+    while (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisible());
     return widget;
   };
-  QCOMPARE(nextStop(&upper()), &lower());
-  QCOMPARE(nextStop(&lower()), &button());
-  QCOMPARE(nextStop(&button()), &upper());
+  QCOMPARE(nextStop(&m_window.upper()), &m_window.lower());
+  QCOMPARE(nextStop(&m_window.lower()), &m_window.button());
+  QCOMPARE(nextStop(&m_window.button()), &m_window.upper());
 }
 
 void TWindowTest::ctrlReturnConverts_data() {
@@ -255,14 +496,59 @@ void TWindowTest::ctrlReturnConverts_data() {
 void TWindowTest::ctrlReturnConverts() {
   QFETCH(int, key);
   QFETCH(int, modifiers);
-  m_form->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-  upper().setText("Foo");
-  upper().setFocus();
-  QTRY_VERIFY(upper().hasFocus());
-  QTest::keyClick(&upper(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-  QCOMPARE(lower().text(), QString("Foo();"));
-  QCOMPARE(upper().text(), QString("Foo"));
+  m_window.form().activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&m_window.form()));
+  m_window.upper().setText("Foo");
+  m_window.upper().setFocus();
+  QTRY_VERIFY(m_window.upper().hasFocus());
+  QTest::keyClick(&m_window.upper(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+  QCOMPARE(m_window.lower().text(), QString("Foo();"));
+  QCOMPARE(m_window.upper().text(), QString("Foo"));
+}
+
+void TWindowTest::statusAfterConversion() {
+  QLabel& status = m_window.label("ConversionStatus");
+  m_window.convert("Sub S()\n  End If\n  Resume Next\n  x = 1\nEnd Sub\n");
+  static const QRegularExpression kSummary(QString::fromUtf8(
+      "^Converted 6 lines in \\d+ ms · 2 lines need manual work · 5 lines of JavaScript$"));
+  QVERIFY2(kSummary.match(status.text()).hasMatch(), qPrintable(status.text()));
+
+  m_window.convert("x = 1\nIf a Then");
+  QCOMPARE(status.text(), QString("Conversion failed at line 2"));
+}
+
+void TWindowTest::statusText() {
+  QCOMPARE(conversionSummary(1031, 1187, 14, 23),
+           QString::fromUtf8("Converted 1,031 lines in 14 ms · 23 lines need manual work · "
+                             "1,187 lines of JavaScript"));
+  QCOMPARE(conversionSummary(1, 1, 0, 1),
+           QString::fromUtf8("Converted 1 line in 0 ms · 1 line needs manual work · 1 line of JavaScript"));
+  QCOMPARE(conversionSummary(1234567, 0, 1500, 0),
+           QString::fromUtf8("Converted 1,234,567 lines in 1500 ms · 0 lines need manual work · "
+                             "0 lines of JavaScript"));
+  QCOMPARE(failureSummary(0), QString("Conversion failed"));
+  QCOMPARE(cursorText(12, 5), QString("Line 12, Column 5"));
+}
+
+void TWindowTest::cursorPosition() {
+  QLabel& cursor = m_window.label("CursorStatus");
+  m_window.form().activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&m_window.form()));
+  m_window.convert("x = 1\nFoo a, b\ny = 2");
+  QsciScintilla& upper = m_window.upper();
+  QsciScintilla& lower = m_window.lower();
+  upper.setFocus();
+  QTRY_VERIFY(upper.hasFocus());
+  upper.setCursorPosition(1, 4);
+  QTRY_COMPARE(cursor.text(), QString("Line 2, Column 5"));
+  // The editor without the focus moves its cursor unseen.
+  lower.setCursorPosition(2, 1);
+  QTest::qWait(50);
+  QCOMPARE(cursor.text(), QString("Line 2, Column 5"));
+  lower.setFocus();
+  QTRY_COMPARE(cursor.text(), QString("Line 3, Column 2"));
+  QTest::keyClick(&lower, Qt::Key_End);
+  QTRY_COMPARE(cursor.text(), QString("Line 3, Column 7"));
 }
 
 void TWindowTest::visualBasicHighlighting_data() {
@@ -292,14 +578,15 @@ void TWindowTest::visualBasicHighlighting() {
   QFETCH(QString, line);
   QFETCH(QString, word);
   QFETCH(int, style);
-  upper().setText(line);
-  upper().SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0, -1);
+  QsciScintilla& upper = m_window.upper();
+  upper.setText(line);
+  upper.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0, -1);
   const QByteArray bytes = line.toUtf8();
   const qsizetype first = bytes.indexOf(word.toUtf8());
   QVERIFY(first >= 0);
   const qsizetype last = first + word.toUtf8().size() - 1;
   for (qsizetype pos : {first, last}) {
-    const long got = upper().SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, static_cast<unsigned long>(pos));
+    const long got = upper.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, static_cast<unsigned long>(pos));
     QCOMPARE(got, long(style));
   }
 }

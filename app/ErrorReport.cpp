@@ -1,0 +1,40 @@
+#include "ErrorReport.h"
+
+namespace {
+
+QString lineReference(int iLine, const std::optional<TFileOrigin>& origin) {
+  QString text = QStringLiteral("At line %1").arg(iLine);
+  if (origin && origin->iHeaderLines > 0)
+    text += QStringLiteral(" (line %1 of %2)").arg(iLine + origin->iHeaderLines).arg(origin->sFileName);
+  return text + QLatin1Char('.');
+}
+
+QString openBlockText(const TPelmoraOpenBlock& block) {
+  return QStringLiteral("The %1 opened at line %2 is not closed.")
+      .arg(QString::fromStdString(block.sKind))
+      .arg(block.iSourceLine);
+}
+
+}  // namespace
+
+QString errorText(const std::string& sMessage) {
+  QString text = QString::fromStdString(sMessage);
+  if (!text.isEmpty() && text.back() > QLatin1Char('.')) text += QLatin1Char('.');
+  return text;
+}
+
+QString conversionErrorText(const TPelmoraException& error, const std::optional<TFileOrigin>& origin) {
+  QStringList where;
+  if (error.getSourceLine() > 0) where.append(lineReference(error.getSourceLine(), origin));
+  if (error.getOpenBlock()) where.append(openBlockText(*error.getOpenBlock()));
+  const QString message = errorText(error.getMessage());
+  return where.isEmpty() ? message : message + QStringLiteral("\n\n") + where.join(QLatin1Char('\n'));
+}
+
+std::unique_ptr<QMessageBox> makeErrorBox(QWidget* parent, const QString& sTitle,
+                                          const QString& sText) {
+  auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, sTitle, sText, QMessageBox::Ok, parent);
+  // Messages are the system's own text, never markup.
+  box->setTextFormat(Qt::PlainText);
+  return box;
+}

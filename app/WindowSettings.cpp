@@ -1,0 +1,42 @@
+#include "WindowSettings.h"
+
+namespace {
+
+constexpr const char* kGeometry = "window/geometry";
+constexpr const char* kSplitter = "window/splitter";
+constexpr const char* kZoom = "view/zoom";
+constexpr const char* kRecentFiles = "files/recent";
+constexpr const char* kLastFolder = "files/lastFolder";
+
+}  // namespace
+
+QByteArray TWindowSettings::geometry() const { return m_oSettings.value(kGeometry).toByteArray(); }
+
+void TWindowSettings::setGeometry(const QByteArray& geometry) { m_oSettings.setValue(kGeometry, geometry); }
+
+QByteArray TWindowSettings::splitterState() const { return m_oSettings.value(kSplitter).toByteArray(); }
+
+void TWindowSettings::setSplitterState(const QByteArray& state) { m_oSettings.setValue(kSplitter, state); }
+
+int TWindowSettings::zoom() const { return m_oSettings.value(kZoom, 0).toInt(); }
+
+void TWindowSettings::setZoom(int iZoom) { m_oSettings.setValue(kZoom, iZoom); }
+
+QStringList TWindowSettings::recentFiles() const { return m_oSettings.value(kRecentFiles).toStringList(); }
+
+void TWindowSettings::addRecentFile(const QString& sPath) {
+  QStringList files = recentFiles();
+  files.removeAll(sPath);
+  files.prepend(sPath);
+  m_oSettings.setValue(kRecentFiles, files.mid(0, kMaxRecentFiles));
+}
+
+void TWindowSettings::removeRecentFile(const QString& sPath) {
+  QStringList files = recentFiles();
+  files.removeAll(sPath);
+  m_oSettings.setValue(kRecentFiles, files);
+}
+
+QString TWindowSettings::lastFolder() const { return m_oSettings.value(kLastFolder).toString(); }
+
+void TWindowSettings::setLastFolder(const QString& sFolder) { m_oSettings.setValue(kLastFolder, sFolder); }

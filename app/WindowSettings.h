@@ -1,0 +1,36 @@
+// What the window remembers between runs: its geometry, the splitter, the
+// zoom, the recent files and the last folder. Kept in the settings of the
+// application's organisation and name (QSettings' defaults), so a test that
+// sets other names or a settings path of its own never touches the user's.
+#pragma once
+
+#include <QByteArray>
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+
+class TWindowSettings {
+ public:
+  static constexpr int kMaxRecentFiles = 8;
+
+  // Empty when nothing was saved: the window then starts as designed.
+  QByteArray geometry() const;
+  void setGeometry(const QByteArray& geometry);
+  QByteArray splitterState() const;
+  void setSplitterState(const QByteArray& state);
+
+  int zoom() const;
+  void setZoom(int iZoom);
+
+  // The most recent first.
+  QStringList recentFiles() const;
+  void addRecentFile(const QString& sPath);
+  void removeRecentFile(const QString& sPath);
+
+  // Where file dialogs start; empty when none was used yet.
+  QString lastFolder() const;
+  void setLastFolder(const QString& sFolder);
+
+ private:
+  QSettings m_oSettings;
+};

@@ -1,0 +1,95 @@
+// What the window tests share: settings kept in a temporary folder instead of
+// the user's, a fresh window per test, and the window's parts by name.
+#pragma once
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QSplitter>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <Qsci/qsciscintilla.h>
+
+#include <memory>
+
+#include "ConverterWindow.h"
+
+// Points QSettings at the folder for the whole test program, under names of
+// its own, so that no test reads or writes the user's settings.
+inline void useTemporarySettings(const QTemporaryDir& folder) {
+  QCoreApplication::setOrganizationName(QStringLiteral("PelmoraTest"));
+  QCoreApplication::setApplicationName(QStringLiteral("PelmoraWindowTest"));
+  QSettings::setDefaultFormat(QSettings::IniFormat);
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+}
+
+// A window as at its first start, with the errors it shows collected.
+class TWindowFixture {
+ public:
+  void open() {
+    QSettings().clear();
+    reopen();
+  }
+  // Another window on the settings the last one left.
+  void reopen() {
+    m_lstTitles.clear();
+    m_lstErrors.clear();
+    m_pForm = std::make_unique<TForm1>();
+    collectErrors(*m_pForm);
+    m_pForm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pForm.get()));
+  }
+  void collectErrors(TForm1& form) {
+    form.setErrorDisplay([this](const QString& title, const QString& text) {
+      m_lstTitles.append(title);
+      m_lstErrors.append(text);
+    });
+  }
+  void close() { m_pForm.reset(); }
+
+  TForm1& form() { return *m_pForm; }
+  QsciScintilla& upper() { return child<QsciScintilla>("SynEditVisualBasic"); }
+  QsciScintilla& lower() { return child<QsciScintilla>("SynEditJavaScript"); }
+  QPushButton& button() { return child<QPushButton>("Button1"); }
+  QFrame& panel(const char* name) { return child<QFrame>(name); }
+  QSplitter& splitter() { return child<QSplitter>("Splitter"); }
+  QAction& action(const char* name) { return child<QAction>(name); }
+  QLabel& label(const char* name) { return child<QLabel>(name); }
+  QWidget& clientArea() { return *m_pForm->centralWidget(); }
+
+  void convert(const QString& vba) {
+    upper().setText(vba);
+    QTest::mouseClick(&button(), Qt::LeftButton);
+  }
+  // The lines (0-based) of the editor that carry the marker.
+  static QList<int> markedLines(QsciScintilla& editor, int marker) {
+    QList<int> lines;
+    for (int line = editor.markerFindNext(0, 1u << marker); line >= 0;
+         line = editor.markerFindNext(line + 1, 1u << marker))
+      lines.append(line);
+    return lines;
+  }
+  static int cursorLine(QsciScintilla& editor) {
+    int line = 0;
+    int index = 0;
+    editor.getCursorPosition(&line, &index);
+    return line;
+  }
+
+  QStringList m_lstTitles;
+  QStringList m_lstErrors;
+
+ private:
+  template <class T>
+  T& child(const char* name) {
+    T* found = m_pForm->findChild<T*>(QLatin1String(name));
+    if (!found) qFatal("no child %s", name);
+    return *found;
+  }
+
+  std::unique_ptr<TForm1> m_pForm;
+};
