@@ -28,7 +28,8 @@ void TForm1::setUpMenus() {
   setUpEditMenu();
   setUpViewMenu();
   setUpHelpMenu();
-  // The editors would take some of these keys for commands of their own.
+  // The editors bind some of these keys (Ctrl+Plus, Ctrl+Minus) to commands
+  // of their own that act on one editor; freed, they reach the window.
   QList<QKeySequence> keys = m_oConvertShortcut.keys();
   for (const QAction* action : findChildren<QAction*>()) keys += action->shortcuts();
   for (QsciScintilla* editor : {&m_oSourceEditor, &m_oOutputEditor}) releaseKeys(*editor, keys);

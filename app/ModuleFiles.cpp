@@ -36,8 +36,8 @@ TSourceText readModule(const QString& sPath) {
   const QFileInfo info(sPath);
   if (info.isFile() && info.size() > kMaxModuleBytes)
     refuse("open", sPath,
-           QStringLiteral("the file has %1, the window opens files of up to %2; the command line "
-                          "converts larger ones")
+           QStringLiteral("the file is %1 and the window opens files of up to %2; the command line "
+                          "pelmora converts files of any size")
                .arg(megabytes(info.size()), megabytes(kMaxModuleBytes)));
   TSourceText source;
   try {
