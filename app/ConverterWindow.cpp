@@ -29,7 +29,7 @@ constexpr int kSourcePanelHeight = 321;
 constexpr int kOutputPanelHeight = 347;
 // The smallest window keeps the button whole and this many lines of each
 // editor in view.
-constexpr int kMinimumVisibleLines = 4;
+constexpr int kMinimumVisibleLines = 5;
 constexpr int kMinimumWidth = 320;
 constexpr int kMinimumZoom = -10;
 constexpr int kMaximumZoom = 20;
