@@ -8,12 +8,9 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QMimeData>
-#include <QTimer>
 #include <QUrl>
 
 #include <unistd.h>
-
-#include <functional>
 
 #include "EditorSetup.h"
 #include "ProgramStart.h"
@@ -55,27 +52,12 @@ QByteArray readFile(const QString& path) {
   return file.readAll();
 }
 
-// Runs the action and, once its modal dialog is up, does what is asked of it.
-template <class TDialog>
-void answerDialog(QAction& action, std::function<void(TDialog&)> answer) {
-  bool answered = false;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    auto* dialog = qobject_cast<TDialog*>(QApplication::activeModalWidget());
-    if (!dialog || answered) return;
-    answered = true;
-    answer(*dialog);
-  });
-  poll.start(10);
-  action.trigger();
-  QVERIFY(answered);
-}
-
 void chooseFile(QAction& action, const QString& path) {
-  answerDialog<QFileDialog>(action, [&path](QFileDialog& dialog) {
+  QVERIFY(answerModal([&action] { action.trigger(); }, [&path](QWidget& modal) {
+    auto& dialog = dynamic_cast<QFileDialog&>(modal);
     dialog.selectFile(path);
     static_cast<QDialog&>(dialog).accept();
-  });
+  }));
 }
 
 // A folder this process cannot write to. Root writes into any folder whatever

@@ -14,6 +14,10 @@
 #include <QTest>
 #include <Qsci/qsciscintilla.h>
 
+#include <QApplication>
+#include <QTimer>
+
+#include <functional>
 #include <memory>
 
 #include "ConverterWindow.h"
@@ -25,6 +29,22 @@ inline void useTemporarySettings(const QTemporaryDir& folder) {
   QCoreApplication::setApplicationName(QStringLiteral("PelmoraWindowTest"));
   QSettings::setDefaultFormat(QSettings::IniFormat);
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+}
+
+// Does what opens a modal box (a menu action, keys) and, once the box is up,
+// hands it to answer. False when no box came up.
+inline bool answerModal(const std::function<void()>& open, const std::function<void(QWidget&)>& answer) {
+  bool answered = false;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || answered) return;
+    answered = true;
+    answer(*modal);
+  });
+  poll.start(10);
+  open();
+  return answered;
 }
 
 // A window as at its first start, with the errors it shows collected.

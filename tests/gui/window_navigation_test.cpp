@@ -5,9 +5,6 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QTimer>
-
-#include <functional>
 
 #include "EditorSetup.h"
 #include "FindBar.h"
@@ -19,21 +16,6 @@ QString numberedLines(int count) {
   QStringList lines;
   for (int i = 1; i <= count; ++i) lines.append(QStringLiteral("x%1 = %1").arg(i));
   return lines.join('\n');
-}
-
-// Presses the keys and, once a modal box is up, does what is asked of it.
-void answerModal(QWidget& target, const QKeySequence& keys, std::function<void(QWidget&)> answer) {
-  bool answered = false;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || answered) return;
-    answered = true;
-    answer(*modal);
-  });
-  poll.start(10);
-  QTest::keySequence(&target, keys);
-  QVERIFY(answered);
 }
 
 struct TSelection {
@@ -159,12 +141,13 @@ void TWindowNavigationTest::goToLine() {
   for (QsciScintilla* editor : {&m_window.upper(), &m_window.lower()}) {
     focus(*editor);
     QString prompt;
-    answerModal(*editor, QKeySequence(Qt::CTRL | Qt::Key_G), [&prompt](QWidget& modal) {
-      auto& dialog = dynamic_cast<QInputDialog&>(modal);
-      prompt = dialog.labelText();
-      dialog.setIntValue(420);
-      dialog.accept();
-    });
+    QVERIFY(answerModal([editor] { QTest::keyClick(editor, Qt::Key_G, Qt::ControlModifier); },
+                        [&prompt](QWidget& modal) {
+                          auto& dialog = dynamic_cast<QInputDialog&>(modal);
+                          prompt = dialog.labelText();
+                          dialog.setIntValue(420);
+                          dialog.accept();
+                        }));
     QCOMPARE(prompt, QString("Line (1 to 500):"));
     QCOMPARE(TWindowFixture::cursorLine(*editor), 419);
     const int first = editor->firstVisibleLine();
@@ -173,8 +156,8 @@ void TWindowNavigationTest::goToLine() {
   }
   // Cancelled, nothing moves.
   focus(m_window.lower());
-  answerModal(m_window.lower(), QKeySequence(Qt::CTRL | Qt::Key_G),
-              [](QWidget& modal) { dynamic_cast<QInputDialog&>(modal).reject(); });
+  QVERIFY(answerModal([this] { QTest::keyClick(&m_window.lower(), Qt::Key_G, Qt::ControlModifier); },
+                      [](QWidget& modal) { dynamic_cast<QInputDialog&>(modal).reject(); }));
   QCOMPARE(TWindowFixture::cursorLine(m_window.lower()), 419);
 }
 
@@ -219,18 +202,11 @@ void TWindowNavigationTest::copyJavaScript() {
 
 void TWindowNavigationTest::about() {
   QString text;
-  bool answered = false;
-  QTimer poll;
-  connect(&poll, &QTimer::timeout, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || answered) return;
-    answered = true;
-    text = box->text();
-    box->accept();
-  });
-  poll.start(10);
-  m_window.action("HelpAbout").trigger();
-  QVERIFY(answered);
+  QVERIFY(answerModal([this] { m_window.action("HelpAbout").trigger(); }, [&text](QWidget& modal) {
+    auto& box = dynamic_cast<QMessageBox&>(modal);
+    text = box.text();
+    box.accept();
+  }));
   QVERIFY2(text.contains("Pelmora Converter 0.9.0"), qPrintable(text));
 }
 
