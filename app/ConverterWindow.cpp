@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QMimeData>
@@ -74,6 +75,7 @@ TForm1::TForm1(QWidget* parent)
       m_oOutputPanel(&m_oSplitter),
       m_oOutputLayout(&m_oOutputPanel),
       m_oOutputEditor(&m_oOutputPanel),
+      m_oErrorMarks(m_oSourceEditor),
       m_oFindBar(&m_oClientArea),
       m_oConversionStatus(this),
       m_oCursorStatus(this),
@@ -146,9 +148,6 @@ void TForm1::setUpEditors() {
       if (editor == m_pActiveEditor) showCursorPosition();
     });
   }
-  connect(&m_oSourceEditor, &QsciScintillaBase::SCN_MODIFIED, this,
-          [this](int iPosition, int iModification, const char*, int, int iLinesAdded, int, int, int,
-                 int, int) { unmarkEditedLines(iPosition, iModification, iLinesAdded); });
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { noteFocus(now); });
   setMinimumEditorHeights();
 }
@@ -194,7 +193,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::Button1Click() {
   m_oOutputEditor.clear();
   m_oOutputEditor.markerDeleteAll();
-  clearSourceMarks();
+  m_oErrorMarks.clear();
   const std::vector<std::string> lstVBA = editorLines(m_oSourceEditor);
   try {
     QElapsedTimer timer;
@@ -232,40 +231,10 @@ std::optional<TFileOrigin> TForm1::fileOrigin() {
 }
 
 void TForm1::markSourceError(const TPelmoraException& error) {
-  const int lines = m_oSourceEditor.lines();
-  const std::optional<TPelmoraOpenBlock>& block = error.getOpenBlock();
-  if (block && block->iSourceLine > 0 && block->iSourceLine <= lines)
-    markSourceLine(block->iSourceLine - 1, kOpenBlockSymbol, kOpenBlockLine);
-  if (error.getSourceLine() <= 0 || error.getSourceLine() > lines) return;
-  const int line = error.getSourceLine() - 1;
-  markSourceLine(line, kErrorSymbol, kErrorLine);
-  showLine(m_oSourceEditor, line);
+  const std::optional<int> line = m_oErrorMarks.mark(error);
+  if (!line) return;
+  showLine(m_oSourceEditor, *line);
   m_oSourceEditor.setFocus();
-}
-
-void TForm1::markSourceLine(int iLine, int iSymbol, int iBackground) {
-  m_lstSourceMarks.push_back(m_oSourceEditor.markerAdd(iLine, iSymbol));
-  m_lstSourceMarks.push_back(m_oSourceEditor.markerAdd(iLine, iBackground));
-}
-
-void TForm1::clearSourceMarks() {
-  for (const int handle : m_lstSourceMarks) m_oSourceEditor.markerDeleteHandle(handle);
-  m_lstSourceMarks.clear();
-}
-
-// An edit of a marked line removes its marks; the other marks stay.
-void TForm1::unmarkEditedLines(int iPosition, int iModification, int iLinesAdded) {
-  constexpr int kTextChanged = QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT;
-  if (m_lstSourceMarks.empty() || !(iModification & kTextChanged)) return;
-  const auto first = static_cast<int>(
-      m_oSourceEditor.SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, iPosition));
-  const int last = first + std::max(0, iLinesAdded);
-  std::erase_if(m_lstSourceMarks, [&](int handle) {
-    const int line = m_oSourceEditor.markerLine(handle);
-    if (line >= 0 && (line < first || line > last)) return false;
-    m_oSourceEditor.markerDeleteHandle(handle);
-    return true;
-  });
 }
 
 qsizetype TForm1::markManualLines(const std::vector<std::string>& lstLines) {

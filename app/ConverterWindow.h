@@ -9,7 +9,6 @@
 // labels carry object names too, so tests and tools can find them.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QMainWindow>
@@ -25,6 +24,7 @@
 #include <vector>
 
 #include "ButtonPanel.h"
+#include "ErrorMarks.h"
 #include "ErrorReport.h"
 #include "FindBar.h"
 #include "PelmoraVBLexer.h"
@@ -76,9 +76,6 @@ class TForm1 : public QMainWindow {
   // Conversion and its marks.
   void reportConversionError(const TPelmoraException& error);
   void markSourceError(const TPelmoraException& error);
-  void markSourceLine(int iLine, int iSymbol, int iBackground);
-  void clearSourceMarks();
-  void unmarkEditedLines(int iPosition, int iModification, int iLinesAdded);
   qsizetype markManualLines(const std::vector<std::string>& lstLines);
   std::optional<TFileOrigin> fileOrigin();
 
@@ -122,6 +119,7 @@ class TForm1 : public QMainWindow {
   QVBoxLayout m_oOutputLayout;
   QsciLexerJavaScript m_oOutputLexer;
   QsciScintilla m_oOutputEditor;
+  TErrorMarks m_oErrorMarks;
   TFindBar m_oFindBar;
   QLabel m_oConversionStatus;
   QLabel m_oCursorStatus;
@@ -135,6 +133,4 @@ class TForm1 : public QMainWindow {
   // The file in the upper editor, if it came from one.
   QString m_sFile;
   int m_iHeaderLines = 0;
-  // Marker handles of the lines a conversion error points at.
-  std::vector<int> m_lstSourceMarks;
 };
