@@ -142,13 +142,14 @@ void TForm1::setUpEditors() {
   setUpPanel(m_oOutputPanel, "Panel2", m_oOutputLayout, m_oOutputEditor);
 
   for (QsciScintilla* editor : {&m_oSourceEditor, &m_oOutputEditor}) {
+    // Focus, and on the viewport the wheel and drops.
+    editor->installEventFilter(this);
     editor->viewport()->installEventFilter(this);
     connect(editor, &QsciScintillaBase::SCN_ZOOM, this, [this, editor] { followZoomOf(*editor); });
     connect(editor, &QsciScintilla::cursorPositionChanged, this, [this, editor] {
       if (editor == m_pActiveEditor) showCursorPosition();
     });
   }
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { noteFocus(now); });
   setMinimumEditorHeights();
 }
 
@@ -291,15 +292,6 @@ void TForm1::followZoomOf(QsciScintilla& editor) {
   if (zoom != m_iZoom) setZoom(zoom);
 }
 
-void TForm1::noteFocus(QWidget* now) {
-  for (QsciScintilla* editor : {&m_oSourceEditor, &m_oOutputEditor}) {
-    if (now && (now == editor || editor->isAncestorOf(now))) {
-      m_pActiveEditor = editor;
-      showCursorPosition();
-    }
-  }
-}
-
 void TForm1::showCursorPosition() {
   int line = 0;
   int index = 0;
@@ -310,6 +302,14 @@ void TForm1::showCursorPosition() {
 QsciScintilla& TForm1::activeEditor() { return *m_pActiveEditor; }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) {
+    for (QsciScintilla* editor : {&m_oSourceEditor, &m_oOutputEditor}) {
+      if (watched != editor) continue;
+      m_pActiveEditor = editor;
+      showCursorPosition();
+    }
+    return false;
+  }
   const bool isViewport =
       watched == m_oSourceEditor.viewport() || watched == m_oOutputEditor.viewport();
   if (!isViewport) return QMainWindow::eventFilter(watched, event);

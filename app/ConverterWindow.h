@@ -82,7 +82,6 @@ class TForm1 : public QMainWindow {
   // Editors, zoom and the cursor in the status bar.
   void setZoom(int iZoom);
   void followZoomOf(QsciScintilla& editor);
-  void noteFocus(QWidget* now);
   void showCursorPosition();
   QsciScintilla& activeEditor();
 
