@@ -301,18 +301,17 @@ void TForm1::showCursorPosition() {
 
 QsciScintilla& TForm1::activeEditor() { return *m_pActiveEditor; }
 
+// Watched are the editors and their viewports only. An editor being
+// destroyed still passes events here, so nothing of it is called but for
+// focus.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn) {
-    for (QsciScintilla* editor : {&m_oSourceEditor, &m_oOutputEditor}) {
-      if (watched != editor) continue;
-      m_pActiveEditor = editor;
+  if (watched == &m_oSourceEditor || watched == &m_oOutputEditor) {
+    if (event->type() == QEvent::FocusIn) {
+      m_pActiveEditor = watched == &m_oSourceEditor ? &m_oSourceEditor : &m_oOutputEditor;
       showCursorPosition();
     }
     return false;
   }
-  const bool isViewport =
-      watched == m_oSourceEditor.viewport() || watched == m_oOutputEditor.viewport();
-  if (!isViewport) return QMainWindow::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::Wheel: {
       const auto* wheel = static_cast<QWheelEvent*>(event);
