@@ -1,5 +1,7 @@
 #include "ErrorReport.h"
 
+#include "QuotedLine.h"
+
 namespace {
 
 QString lineReference(int iLine, const std::optional<TFileOrigin>& origin) {
@@ -27,7 +29,8 @@ QString conversionErrorText(const TPelmoraException& error, const std::optional<
   QStringList where;
   if (error.getSourceLine() > 0) where.append(lineReference(error.getSourceLine(), origin));
   if (error.getOpenBlock()) where.append(openBlockText(*error.getOpenBlock()));
-  const QString message = errorText(error.getMessage());
+  // A message quoting a huge line would make a box higher than any screen.
+  const QString message = errorText(shortenQuotes(error.getMessage()));
   return where.isEmpty() ? message : message + QStringLiteral("\n\n") + where.join(QLatin1Char('\n'));
 }
 

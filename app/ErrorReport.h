@@ -22,9 +22,10 @@ struct TFileOrigin {
 // character has a code greater than that of ".".
 QString errorText(const std::string& sMessage);
 
-// The error box's text for a conversion error: the message, then the line it
-// points at as the upper editor numbers lines (and as the file does, when
-// they differ), and for an early end the block left open and where.
+// The error box's text for a conversion error: the message, with a line it
+// quotes cut after its first 200 characters, then the line it points at as
+// the upper editor numbers lines (and as the file does, when they differ),
+// and for an early end the block left open and where.
 QString conversionErrorText(const TPelmoraException& error, const std::optional<TFileOrigin>& origin);
 
 // The modal error box: error icon, OK button, the title given.

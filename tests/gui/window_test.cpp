@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <Qsci/qscilexerjavascript.h>
@@ -65,6 +67,7 @@ class TWindowTest : public QObject {
   void errors();
   void errorPointsAtItsLine();
   void errorMarksGoWithAnEditOfTheirLine();
+  void longLineErrorBox();
   void errorText_data();
   void errorText();
   void manualWorkLinesAreMarked();
@@ -164,7 +167,8 @@ void TWindowTest::errors_data() {
                                  "The While opened at line 2 is not closed.";
   QTest::newRow("nesting") << repeatLines("If x Then", 300) << "Nesting too deep.\n\nAt line 257.";
   QTest::newRow("look-ahead") << longSum()
-                              << "Looping because of illegal input: " + longSum() + ".\n\nAt line 1.";
+                              << "Looping because of illegal input: " + longSum().left(200) +
+                                     QString::fromUtf8("\u2026.\n\nAt line 1.");
   QTest::newRow("continuation") << "x = 1\n\nx = 1 + _"
                                 << "Line continuation at end of source.\n\nAt line 3.";
   QTest::newRow("unknown token") << QString::fromUtf8("x = 1 \u2028 + 2")
@@ -237,6 +241,32 @@ void TWindowTest::errorMarksGoWithAnEditOfTheirLine() {
   upper.removeSelectedText();
   QVERIFY(TWindowFixture::markedLines(upper, kOpenBlockSymbol).isEmpty());
   QVERIFY(TWindowFixture::markedLines(upper, kOpenBlockLine).isEmpty());
+}
+
+// A 268 KB line that the converter gives up on, quoting it in the message:
+// the box quotes its first 200 characters and fits on the screen.
+void TWindowTest::longLineErrorBox() {
+  QStringList names;
+  for (int i = 0; i < 34000; ++i) names.append(QStringLiteral("a%1").arg(i));
+  const QString line = "x = " + names.join(" + ");
+  QVERIFY(line.size() > 268 * 1024);
+  m_window.convert(line);
+  QCOMPARE(m_window.m_lstErrors.size(), 1);
+  const QString text = m_window.m_lstErrors.front();
+  const qsizetype quoted = text.indexOf(line.left(200));
+  QVERIFY2(quoted > 0, qPrintable(text.left(300)));
+  QCOMPARE(text.mid(quoted + 200, 1), QString::fromUtf8("\u2026"));
+  QVERIFY(text.endsWith("\n\nAt line 1."));
+  QVERIFY(text.size() < 400);
+
+  const std::unique_ptr<QMessageBox> box = makeErrorBox(&m_window.form(), "Pelmora", text);
+  box->show();
+  QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+  const QRect screen = box->screen()->availableGeometry();
+  QVERIFY2(box->width() <= screen.width() && box->height() <= screen.height(),
+           qPrintable(QStringLiteral("%1 x %2").arg(box->width()).arg(box->height())));
+  QCOMPARE(m_window.upper().text(), line);
+  QCOMPARE(TWindowFixture::markedLines(m_window.upper(), kErrorLine), QList<int>{0});
 }
 
 void TWindowTest::errorText_data() {
