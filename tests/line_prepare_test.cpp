@@ -21,7 +21,13 @@ const PrepareCase kPrepareCases[] = {
     {"Global gCount As Long", "Dim gCount As Long", ""},
     {"Static n As Integer", "Dim n As Integer", ""},
     {"Public Static Sub Foo()", "Sub Foo()", ""},
-    {"Public Type Point", "Dim Type Point", ""},
+    // A user type stays a Type block.
+    {"Public Type Point", "Type Point", ""},
+    {"Private Type Pt", "Type Pt", ""},
+    {"Private  Type Pt", "Type Pt", ""},
+    {"Public Typed As Long", "Dim Typed As Long", ""},
+    {"Public Type_ As Long", "Dim Type_ As Long", ""},
+    {"Public Typé As Long", "Dim Typé As Long", ""},
     // A Declare statement stays a declaration.
     {"Public Declare Sub Sleep Lib \"kernel32\" (ByVal ms As Long)",
      "Declare Sub Sleep Lib \"kernel32\" (ByVal ms As Long)", ""},
@@ -55,6 +61,13 @@ const PrepareCase kPrepareCases[] = {
     {"x = \"Public\"", "x = \"Public\"", ""},
     {"x = Static", "x = Static", ""},
     {"Public SubTotal As Long", "Dim SubTotal As Long", ""},
+    // A word character is "_" or a letter or number of any script.
+    {"Publicé = 1", "Publicé = 1", ""},
+    {"Public Subé As Long", "Dim Subé As Long", ""},
+    {"Public Sub2 As Long", "Dim Sub2 As Long", ""},
+    {"Public Sub١ As Long", "Dim Sub١ As Long", ""},
+    {"Global größe", "Dim größe", ""},
+    {"Public Declareß", "Dim Declareß", ""},
     {"Public Const S = \" Sub\"", "Const S = \" Sub\"", ""},
     {"Debug.Print \"End Property\"", "Debug.Print \"End Property\"", ""},
     {"x = Property Get", "x = Property Get", ""},

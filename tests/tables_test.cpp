@@ -2,6 +2,8 @@
 // operator rewriting table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -108,11 +110,75 @@ const TokenCase kTokenCases[] = {
       {"<", "OP"}}},
     {"a: b", {{"a", "ID"}, {":", "CHR"}, {"b", "ID"}}},
     {"rs!Name", {{"rs", "ID"}, {".", "CHR"}, {"Name", "ID"}}},
-    {"\xC3\xA9", {{"\xC3\xA9", "CHR"}}},  // one character, whatever its byte length
+    {"\xE2\x82\xAC", {{"\xE2\x82\xAC", "CHR"}}},  // one character, whatever its byte length
+    // Identifiers in any script; a keyword ends only before a character
+    // that is no letter, digit or "_" of any script.
+    {"é", {{"é", "ID"}}},
+    {"Préis()", {{"Préis", "ID"}, {"(", "CHR"}, {")", "CHR"}}},
+    {"ßx = Ωmega", {{"ßx", "ID"}, {"=", "OP"}, {"Ωmega", "ID"}}},
+    {"Привет 変数1", {{"Привет", "ID"}, {"変数1", "ID"}}},
+    {"größe$", {{"größe$", "ID"}}},
+    {"x١ x²", {{"x١", "ID"}, {"x²", "ID"}}},
+    {"Modèle", {{"Modèle", "ID"}}},
+    {"Mod è", {{"Mod", "OP"}, {"è", "ID"}}},
+    {"Andé Or1 Not_ Toé Typeß Exitα", {{"Andé", "ID"}, {"Or1", "ID"}, {"Not_", "ID"},
+                                       {"Toé", "ID"}, {"Typeß", "ID"}, {"Exitα", "ID"}}},
+    {"End Ifé", {{"End", "ID"}, {"Ifé", "ID"}}},
+    {"Setö = 1", {{"Setö", "ID"}, {"=", "OP"}, {"1", "NUM"}}},
+    {"Declareé", {{"Declareé", "ID"}}},
+    {"Then€", {{"Then", "KEY"}, {"€", "CHR"}}},
+    {"_x", {{"_", "CHR"}, {"x", "ID"}}},
+    {"😀a", {{"😀", "CHR"}, {"a", "ID"}}},
+    // Hexadecimal literals with a type suffix.
+    {"&H8000&", {{"0x8000", "HEX"}}},
+    {"&HFF% &H7F^", {{"0xFF", "HEX"}, {"0x7F", "HEX"}}},
+    {"&HFF&&", {{"0xFF", "HEX"}, {"&", "OP"}}},
+    {"&HA#", {{"0xA", "HEX"}, {"#", "CHR"}}},
+    // Date and time literals.
+    {"#2/12/1969 3:04:05 PM#", {{"\"2/12/1969 3:04:05 PM\"", "DATE"}}},
+    {"#1/2/2000 10:30#", {{"\"1/2/2000 10:30\"", "DATE"}}},
+    {"#3:04 pm#", {{"\"3:04 pm\"", "DATE"}}},
+    {"#3:04:05AM#", {{"\"3:04:05AM\"", "DATE"}}},
+    {"#2024-03-15#", {{"\"2024-03-15\"", "DATE"}}},
+    {"#February 12, 1969#", {{"\"February 12, 1969\"", "DATE"}}},
+    {"#sep 1,2020#", {{"\"sep 1,2020\"", "DATE"}}},
+    {"#Sept 1, 2020#", {{"\"Sept 1, 2020\"", "DATE"}}},
+    // Not dates; the last "#" is a number's type suffix.
+    {"#Juli 1, 2020#",
+     {{"#", "CHR"}, {"Juli", "ID"}, {"1", "NUM"}, {",", "CHR"}, {"2020", "NUM"}}},
+    {"#123:04#", {{"#", "CHR"}, {"123", "NUM"}, {":", "CHR"}, {"04", "NUM"}}},
+    {"Put #1, , x", {{"Put", "ID"}, {"#", "CHR"}, {"1", "NUM"}, {",", "CHR"}, {",", "CHR"},
+                     {"x", "ID"}}},
 };
 
 TEST(TokenPatterns, TypeTheEdgeCases) {
   for (const TokenCase& c : kTokenCases) EXPECT_EQ(tokensOf(c.line), c.tokens) << c.line;
+}
+
+// The first-byte candidates never hide an entry: every line scans to the
+// token that trying each entry in table order finds.
+TEST(TokenPatterns, CandidatesKeepEveryEntryThatCanMatch) {
+  const TPelmoraTables& t = TPelmoraTables::get();
+  std::vector<std::string> starts = {
+      "a", "Z", "_", "1", ".5", "&H1", "&", "#1/2/3#", "#", "\"s\"", "\"", "(", "!", ":",
+      "é", "ß", "Ω", "α", "П", "ж", "変", "値", "ア", "한", "١", "²", "€", "😀", "\xC2\xA0",
+      "ǅ", "K", "ſ", "Mod", "mOD", "End If", "On Error", "Print #1", "Open f For Input As 1",
+      "Type", "Set", "KELVIN", "\xE2\x84\xAA", "\xC5\xBF"};
+  for (char c = '!'; c <= '~'; ++c)
+    for (const char* rest : {"", "x", "1", "é", "H1", "1/2/3#"}) starts.push_back(c + std::string(rest));
+  TPelmoraMatch m;
+  for (const std::string& start : starts) {
+    size_t expected = t.lstAnchoredTokenPatterns.size() - 1;
+    for (size_t entry = 0; entry + 1 < t.lstAnchoredTokenPatterns.size(); ++entry) {
+      if (t.lstAnchoredTokenPatterns[entry]->search(start, m)) {
+        expected = entry;
+        break;
+      }
+    }
+    const auto& candidates = t.candidates(static_cast<unsigned char>(start.front()));
+    const bool listed = std::find(candidates.begin(), candidates.end(), expected) != candidates.end();
+    EXPECT_TRUE(listed) << start << " needs entry " << expected;
+  }
 }
 
 // The 56 keywords in table order; a token that is one of them, in any letter

@@ -115,6 +115,49 @@ TEST(Tokenizer, PeekShowsWhatGetTokenTakes) {
   }
 }
 
+// An identifier spelt like a word the script reserves gets a "_", on peek
+// and take alike, unless it follows "." or "!".
+TEST(Tokenizer, RenamesReservedWordsExceptAfterADot) {
+  TPelmoraLine line;
+  line.parseLine("this.delete(in)!class + This + Var + for + default.x");
+  for (const char* expected :
+       {"this_", ".", "delete", "(", "in_", ")", ".", "class", "+", "This", "+", "Var", "+",
+        "For", "+", "default_", ".", "x", ""}) {
+    EXPECT_EQ(line.peek(), expected);
+    EXPECT_EQ(line.getToken(true), expected);
+  }
+  EXPECT_EQ(line.getCurrentToken(), "");
+  line.parseLine("x.new = New");  // "new" is the word operator, no identifier
+  for (const char* expected : {"x", ".", "New", "=", "New", ""})
+    EXPECT_EQ(line.getToken(true), expected);
+  line.parseLine("\"this\" + 1this + this1");
+  for (const char* expected : {"\"this\"", "+", "1", "this_", "+", "this1", ""})
+    EXPECT_EQ(line.getToken(true), expected);
+}
+
+TEST(Tokenizer, ReservedWordStateEndsWithTheLine) {
+  TPelmoraLine line;
+  line.parseLine("x.");
+  line.skipToken();
+  line.skipToken();
+  line.parseLine("class");
+  EXPECT_EQ(line.peek(), "class_");
+  EXPECT_EQ(line.getToken(true), "class_");
+  EXPECT_EQ(line.getCurrentToken(), "class");
+}
+
+TEST(Tokenizer, MemberNamesKeepTheirSpelling) {
+  TPelmoraLine line;
+  line.parseLine("default As class");
+  EXPECT_EQ(line.peek(), "default_");
+  line.readNextAsMember();
+  EXPECT_EQ(line.peek(), "default");
+  EXPECT_EQ(line.getToken(true), "default");
+  EXPECT_EQ(line.getToken(true), "As");
+  EXPECT_EQ(line.peek(), "class_");
+  EXPECT_EQ(line.getToken(true), "class_");
+}
+
 TEST(Tokenizer, EndOfLineStaysAtEnd) {
   TPelmoraLine line;
   line.parseLine("x");

@@ -2,6 +2,7 @@
 // codes up to and including 32; in UTF-8 those are exactly the bytes <= 0x20.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,14 @@ std::string_view trimLeftView(std::string_view s);
 std::string asciiLower(std::string_view s);
 // ASCII letters a-z raised, everything else as it is.
 std::string asciiUpper(std::string_view s);
+
+// Bytes of the UTF-8 character that begins with this byte.
+inline size_t utf8Length(unsigned char lead) {
+  if (lead < 0xC0) return 1;
+  if (lead < 0xE0) return 2;
+  if (lead < 0xF0) return 3;
+  return 4;
+}
 
 // True when s is well-formed UTF-8 (no overlongs, surrogates or values past U+10FFFF).
 bool isValidUtf8(std::string_view s);

@@ -1,6 +1,8 @@
 // The tokenizer: typed, converted tokens from the front of a prepared line.
 #include "lexer/PelmoraLine.h"
 
+#include <unordered_set>
+
 #include "base/PelmoraText.h"
 #include "base/PelmoraTrace.h"
 #include "pelmora/PelmoraException.h"
@@ -55,6 +57,31 @@ std::string convertToken(TTokenType type, std::string_view matched, std::string_
   }
   if (token == "!") token = ".";
   return token;
+}
+
+// A number's or a hexadecimal literal's type suffix: "10&" reads 10,
+// "&HFF%" reads 0xFF.
+void dropTypeSuffix(TTokenType type, std::string& token) {
+  if (token.empty()) return;
+  const char last = token.back();
+  if ((type == TTokenType::Num && (last == '&' || last == '#')) ||
+      (type == TTokenType::Hex && (last == '&' || last == '^' || last == '%')))
+    token.pop_back();
+}
+
+// Words a name cannot be in the script: a name spelt so gets a "_" appended.
+bool isReservedInScript(std::string_view word) {
+  // All are lower case and short; most names fail this before the lookup.
+  if (word.size() < 2 || word.size() > 10 || word[0] < 'a' || word[0] > 'y') return false;
+  static const std::unordered_set<std::string_view> kReserved = {
+      "this",     "var",       "class",     "delete",  "default",    "export",  "extends",
+      "import",   "in",        "instanceof", "super",  "switch",     "throw",   "try",
+      "typeof",   "void",      "yield",     "catch",   "finally",    "continue", "break",
+      "await",    "enum",      "implements", "interface", "package", "private", "protected",
+      "public",   "static",    "let",       "new",     "function",   "return",  "case",
+      "do",       "else",      "for",       "if",      "while",      "with",    "const",
+      "null",     "true",      "false",     "debugger", "arguments", "eval"};
+  return kReserved.contains(word);
 }
 
 }  // namespace
@@ -144,16 +171,26 @@ const std::string& TPelmoraLine::getToken(bool iAdvance) {
   if (!m_bTokenFromScan) {
     // The scan's token is not needed again: the next scan makes a new one.
     m_sToken = std::move(m_oScan.token);
-    if (m_oScan.type == TTokenType::Num && !m_sToken.empty() &&
-        (m_sToken.back() == '&' || m_sToken.back() == '#'))
-      m_sToken.pop_back();
+    dropTypeSuffix(m_oScan.type, m_sToken);
     m_bTokenFromScan = true;
   }
   if (!m_oScan.hasResult || traceEnabled()) {
     m_oScan.keyword = canonicalKeyword(m_sToken);
+    if (m_oScan.type == TTokenType::Id && !m_oScan.keyword && !m_bAfterMemberDot &&
+        isReservedInScript(m_sToken)) {
+      m_oScan.renamed = m_sToken + '_';
+      m_oScan.keyword = &m_oScan.renamed;
+    }
     m_oScan.hasResult = true;
   }
-  return trace.exit(m_oScan.keyword ? *m_oScan.keyword : m_sToken);
+  const std::string& result = m_oScan.keyword ? *m_oScan.keyword : m_sToken;
+  if (iAdvance) m_bAfterMemberDot = result == ".";
+  return trace.exit(result);
+}
+
+void TPelmoraLine::readNextAsMember() {
+  m_bAfterMemberDot = true;
+  m_oScan.hasResult = false;
 }
 
 const std::string& TPelmoraLine::peek() {

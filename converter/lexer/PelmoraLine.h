@@ -43,6 +43,9 @@ class TPelmoraLine {
   bool hasToken() const { return !m_sToken.empty(); }
   // Takes the next token, whatever it is: a missing keyword is no error.
   void skipToken() { getToken(true); }
+  // The next identifier is read as a member name, as after ".": a word that
+  // is reserved in the script keeps its spelling. Until a token is taken.
+  void readNextAsMember();
   // Takes the remaining tokens, operators rewritten, joined without blanks.
   std::string getRest();
 
@@ -73,6 +76,7 @@ class TPelmoraLine {
   std::string m_sConverted;   // the prepared text; tokens are taken from
   size_t m_iConvertedPos = 0; // this offset on
   bool m_bEndMarker = false;
+  bool m_bAfterMemberDot = false;  // the last token taken was "." (or "!")
   TPelmoraMatch m_oMatch;
 
   // The last scan, reused while the cursor stays where it began: a token is
@@ -83,9 +87,10 @@ class TPelmoraLine {
     size_t length = 0;               // source bytes the token takes
     TTokenType type = TTokenType::None;
     std::string token;               // converted text, until moved to m_sToken
-    // The canonical spelling once looked up: a keyword's, or m_sToken itself
-    // when this is null.
+    // The canonical spelling once looked up: a keyword's, a reserved name's
+    // (`renamed`), or m_sToken itself when this is null.
     const std::string* keyword = nullptr;
+    std::string renamed;             // a name the script reserves, with its "_"
     bool hasResult = false;
   };
   TScan m_oScan;

@@ -5,28 +5,19 @@
 #include "base/PelmoraText.h"
 #include "base/PelmoraTrace.h"
 #include "lexer/PelmoraLine.h"
+#include "lexer/PelmoraWords.h"
 #include "pelmora/PelmoraException.h"
 
 namespace {
 
-bool isWordChar(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
-
 // True when `word` stands at `pos` of `text` as a whole word.
 bool wordAt(std::string_view text, size_t pos, std::string_view word) {
   if (pos > text.size() || text.substr(pos, word.size()) != word) return false;
-  if (pos > 0 && isWordChar(text[pos - 1])) return false;
-  const size_t end = pos + word.size();
-  return end == text.size() || !isWordChar(text[end]);
+  return !isWordCharBefore(text, pos) && !isWordCharAt(text, pos + word.size());
 }
 
 // The leading identifier-like word of a text.
-std::string_view firstWord(std::string_view text) {
-  size_t n = 0;
-  while (n < text.size() && isWordChar(text[n])) ++n;
-  return text.substr(0, n);
-}
+std::string_view firstWord(std::string_view text) { return text.substr(0, wordLength(text)); }
 
 // Finds `word` as a whole word preceded by a blank, outside string literals,
 // searching from `from`. Returns the position of the blank or npos.
@@ -89,8 +80,11 @@ std::string rewriteVisibility(const std::string& text) {
   if (!isVisibilityWord(vis)) return text;
   const std::string_view after = std::string_view(text).substr(vis.size());
   const std::string_view next = trimLeftView(after);
-  if (next.size() < after.size() && wordAt(next, 0, "Declare"))
-    return "Declare" + std::string(next.substr(7));
+  // Declarations and user types keep their own keyword.
+  if (next.size() < after.size()) {
+    for (std::string_view keyword : {std::string_view("Declare"), std::string_view("Type")})
+      if (wordAt(next, 0, keyword)) return std::string(next);
+  }
   static constexpr std::string_view kKeywords[] = {"Sub",   "Function", "Dim",
                                                    "Global", "Const",   "Declare"};
   for (std::string_view keyword : kKeywords) {
@@ -113,6 +107,7 @@ TPelmoraLine& TPelmoraLine::parseLine(std::string_view iLine) {
   m_sConverted.clear();
   m_iConvertedPos = 0;
   m_oScan.pos = std::string::npos;
+  m_bAfterMemberDot = false;
 
   std::string_view rest = iLine;
   while (!rest.empty()) {

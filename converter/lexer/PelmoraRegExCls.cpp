@@ -7,11 +7,13 @@
 #include <new>
 #include <stdexcept>
 
+#include "base/PelmoraText.h"
 #include "pelmora/PelmoraException.h"
 
 namespace {
 
-// Enough pairs for every pattern of the converter (the most groups is four).
+// Enough pairs for the groups the converter reads. A pattern with more groups
+// (the date literal) still matches: the engine fills in what fits.
 constexpr uint32_t kMatchPairs = 10;
 
 // Limits of one match. The bases are what any ordinary line needs; the
@@ -30,14 +32,6 @@ std::string errorText(int code) {
   PCRE2_UCHAR buffer[256];
   pcre2_get_error_message(code, buffer, sizeof buffer);
   return reinterpret_cast<const char*>(buffer);
-}
-
-// Bytes of the UTF-8 character that begins with this byte.
-size_t utf8Length(unsigned char lead) {
-  if (lead < 0xC0) return 1;
-  if (lead < 0xE0) return 2;
-  if (lead < 0xF0) return 3;
-  return 4;
 }
 
 // Length of the character class at the front of `p` ("[...]"), 0 when it
@@ -254,8 +248,27 @@ std::bitset<256> TPelmoraREgExCls::possibleFirstBytes() const {
   }
   const uint8_t* bitmap = nullptr;
   pcre2_pattern_info(m_oRexEx.get(), PCRE2_INFO_FIRSTBITMAP, &bitmap);
-  if (type != 0 || bitmap == nullptr) return bytes.set();
+  if (type == 0 && bitmap == nullptr) return firstBytesByTrial();
+  if (type != 0) return bytes.set();
   for (int b = 0; b < 256; ++b)
     if (bitmap[b / 8] & (1u << (b % 8))) bytes.set(b);
+  return bytes;
+}
+
+// Where the engine's own analysis gives up (Unicode properties), each ASCII
+// character is tried as the whole subject, anchored: a match that begins
+// with it either fits or runs past the end, which hard partial matching
+// reports. Every non-ASCII byte stays possible.
+std::bitset<256> TPelmoraREgExCls::firstBytesByTrial() const {
+  std::bitset<256> bytes;
+  for (int b = 0x80; b < 256; ++b) bytes.set(b);
+  TPelmoraMatch m;
+  for (int b = 0; b < 0x80; ++b) {
+    const char c = static_cast<char>(b);
+    const int rc = pcre2_match(m_oRexEx.get(), reinterpret_cast<PCRE2_SPTR>(&c), 1, 0,
+                               PCRE2_ANCHORED | PCRE2_PARTIAL_HARD | PCRE2_NO_JIT, m.data(),
+                               nullptr);
+    if (rc != PCRE2_ERROR_NOMATCH) bytes.set(b);
+  }
   return bytes;
 }

@@ -86,11 +86,13 @@ class TPelmoraREgExCls {
   // Replaces every non-overlapping match by the literal replacement.
   std::string replaceAll(std::string_view subject, std::string_view replacement) const;
   // The bytes a match can begin with, as the engine's own start analysis
-  // knows them: a byte outside the set never begins a match.
+  // knows them (or, where it gives up, a trial of each ASCII character): a
+  // byte outside the set never begins a match.
   std::bitset<256> possibleFirstBytes() const;
 
  private:
   bool run(std::string_view subject, size_t offset, TPelmoraMatch& m) const;
+  std::bitset<256> firstBytesByTrial() const;
 
   std::string m_sPattern;
   std::string m_sValue;

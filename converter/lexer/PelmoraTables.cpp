@@ -14,22 +14,27 @@ struct TokenPattern {
 };
 
 // Order decides: the first entry that matches at the current position wins.
+// A keyword ends only before a character that is no letter, digit or "_" of
+// any script: "Modèle" is one identifier.
 constexpr TokenPattern kTokenPatterns[] = {
-    {TTokenType::Op, R"((?i)\b(Mod|Is|Not|AndAlso|And|OrElse|Or|Xor|Eqv|Like|New)\b)"},
-    {TTokenType::EndXX, R"((?i)\b(End +(If|Sub|Function|While|With|Select))\b)"},
-    {TTokenType::Exit, R"((?i)\b(Exit)\b)"},
-    {TTokenType::Toss, R"((?i)\b(Private|Public|Static|Let|Set)\b)"},
-    {TTokenType::Punt, R"((?i)\b(Attribute|Option|Declare)\b)"},
+    {TTokenType::Op, R"((?i)\b(Mod|Is|Not|AndAlso|And|OrElse|Or|Xor|Eqv|Like|New)(?![\p{L}\p{N}_]))"},
+    {TTokenType::EndXX, R"((?i)\b(End +(If|Sub|Function|While|With|Select))(?![\p{L}\p{N}_]))"},
+    {TTokenType::Exit, R"((?i)\b(Exit)(?![\p{L}\p{N}_]))"},
+    {TTokenType::Toss, R"((?i)\b(Private|Public|Static|Let|Set)(?![\p{L}\p{N}_]))"},
+    {TTokenType::Punt, R"((?i)\b(Attribute|Option|Declare)(?![\p{L}\p{N}_]))"},
     {TTokenType::Punt, R"((?i)\b(Open .* For |Close #\w+)\b)"},
     {TTokenType::Punt, R"((?i)\b(Print #|Line Input #)\b)"},
-    {TTokenType::Punt, R"((?i)\b(On Error (Resume Next|GoTo 0)|Resume|GoTo)\b)"},
-    {TTokenType::OnError, R"((?i)\b(On Error)\b)"},
-    {TTokenType::Key, R"((?i)\b(Then|Else|To|Downto|Step|As|ByVal|ByRef)\b)"},
-    {TTokenType::Type, R"((?i)\b(Type|End Type)\b)"},
-    {TTokenType::Id, R"([a-zA-Z](\w)*\$?)"},
-    {TTokenType::Date, R"(#\d+/\d+/\d+#)"},
+    {TTokenType::Punt, R"((?i)\b(On Error (Resume Next|GoTo 0)|Resume|GoTo)(?![\p{L}\p{N}_]))"},
+    {TTokenType::OnError, R"((?i)\b(On Error)(?![\p{L}\p{N}_]))"},
+    {TTokenType::Key, R"((?i)\b(Then|Else|To|Downto|Step|As|ByVal|ByRef)(?![\p{L}\p{N}_]))"},
+    {TTokenType::Type, R"((?i)\b(Type|End Type)(?![\p{L}\p{N}_]))"},
+    {TTokenType::Id, R"(\p{L}[\p{L}\p{N}_]*\$?)"},
+    {TTokenType::Date,
+     R"((?i)#(\d+/\d+/\d+( +\d{1,2}:\d{2}(:\d{2})?( *[AP]M)?)?|\d{1,2}:\d{2}(:\d{2})?( *[AP]M)?|)"
+     R"(\d{4}-\d{1,2}-\d{1,2}|(Jan(uary)?|Feb(ruary)?|Mar(ch)?|Apr(il)?|May|June?|July?|Aug(ust)?|)"
+     R"(Sep(t|tember)?|Oct(ober)?|Nov(ember)?|Dec(ember)?) +\d{1,2}, *\d{4})#)"},
     {TTokenType::Num, R"(((\d+\.?\d*)|(\.\d+))([eE][-+]?\d+)?[&#]?)"},
-    {TTokenType::Hex, R"(&H[a-fA-F0-9]+)"},
+    {TTokenType::Hex, R"(&H[a-fA-F0-9]+[&^%]?)"},
     {TTokenType::Op, R"(<>|<=|>=|:=)"},
     {TTokenType::Op, R"([*^/\\+\-&=><])"},
     {TTokenType::Str, R"("[^"]*")"},

@@ -4,7 +4,7 @@
 #include "lexer/PelmoraRegExCls.h"
 
 struct TPelmoraPatterns {
-  TPelmoraREgExCls reSimpleName{R"(^\w+$)", ""};
+  TPelmoraREgExCls reSimpleName{R"(^[\p{L}\p{N}_]+$)", ""};
   TPelmoraREgExCls reQuotedString{R"(^"[^"]*"$)", ""};
   TPelmoraREgExCls reEndsWithCall{R"(.*\(.*\)$)", ""};
 

@@ -13,6 +13,7 @@ void TPelmoraTranslator::translateType() {
   writeLine(typeName, " = function() {};  // Creates an empty class");
   while (ln.peek() != "End Type") {
     if (ln.atEnd()) raiseUnexpectedEnd(&block);
+    ln.readNextAsMember();  // a member is named like a property after "."
     const std::string member = ln.getToken(true);
     std::string memberType;
     if (ln.peek() == "As") {

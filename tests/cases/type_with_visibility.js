@@ -1,3 +1,2 @@
-var Type; 
-x AsLong;
-// End Type; // <<<!!! Manual modification necessary!
+Point = function() {};  // Creates an empty class
+Point.prototype.x; // Long

@@ -1,0 +1,2 @@
+x = 0x8000 || 0xFF;
+var M = 0x7FFFFFFFFFFFFFFF; 

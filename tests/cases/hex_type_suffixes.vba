@@ -1,0 +1,2 @@
+x = &H8000& Or &HFF%
+Const M = &H7FFFFFFFFFFFFFFF^

@@ -1,0 +1,4 @@
+function Préis() {
+  größe = 1;
+  Modèle = Notée + x;
+}

@@ -1,0 +1,4 @@
+Sub Préis()
+größe = 1
+Modèle = Notée + x
+End Sub

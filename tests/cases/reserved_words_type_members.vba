@@ -1,0 +1,5 @@
+Type T
+default As Long
+End Type
+Dim t As T
+t.default = 1

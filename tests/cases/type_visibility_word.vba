@@ -1,0 +1,5 @@
+Private Type Pt
+x As Long
+End Type
+Dim p As Pt
+Public Typed As Long
