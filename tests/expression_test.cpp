@@ -122,8 +122,13 @@ TEST(Expression, HandlesTheEdgeCases) {
           {"1 To 10", "1", "To"},
           {")", ")"},
           {"x, y", "x", ","},
-          {"New Collection", "New", "Collection"},
+          {"New Collection", "new Collection"},
+          {"New Scripting.Dictionary + 1", "new Scripting.Dictionary + 1"},
+          {"f(New Collection, 1)", "f(new Collection, 1)"},
+          {"New", "new "},
           {".x", ".x"},
+          {"x.To(1).Select = 1", "x.To(1).Select == 1"},
+          {".Type", ".Type"},
       },
       glb);
 }
@@ -159,7 +164,10 @@ TEST(Names, TranslateCallsArraysAndMembers) {
           {"a(1)(2)", "a[1](2)"},
           {"a(1).b(2)", "a[1].b(2)"},
           {"x.a(1)", "x.a[1]"},
-          {"a()", "a[]"},
+          {"a()", "a"},
+          {"f(a())", "f(a)"},
+          {"x.a()", "x.a"},
+          {"m( )", "m"},
           {"a.b(c).d", "a.b(c).d"},
           {"x.y.z", "x.y.z"},
           {"rs!Field", "rs.Field"},
@@ -176,7 +184,19 @@ TEST(Names, HandleTheEdgeCases) {
   glb.addGlobalName("a");
   expectCases(
       {
-          {"x.Type", "x.", "Type"},
+          // After a dot a keyword that is one word is a member name.
+          {"x.Type", "x.Type"},
+          {"x.type", "x.Type"},
+          {"x.To(1).Select", "x.To(1).Select"},
+          {"x.Mod y", "x.Mod", "y"},
+          {"x.Not.Is", "x.Not.Is"},
+          {"x.ByVal!Step", "x.ByVal.Step"},
+          {"x.Set", "x."},
+          {"x.End If", "x.", "End If"},
+          {"x.On Error", "x.", "On Error"},
+          {"x.\"s\"", "x.", "\"s\""},
+          {"Type", "", "Type"},
+          {"To.x", "", "To"},
           {"f(1)(2)(3)", "f(1)(2)", "("},
           {"arr(1)", "arr(1)"},
           {"Arr(1)", "Arr[1]"},
@@ -215,10 +235,12 @@ TEST(BalancedParentheses, CopiesTheGroup) {
           {"(a", "(a"},
           {"(1 - \"a-b\")", "(1 - \"a-b\")"},
           {"(1) + 2", "(1)", "+"},
+          {"(x.To To a.Type)", "(x.ToToa.Type)"},
+          {"(a())", "(a)"},
       },
       glb, Reader::kParentheses);
   glb.addWithName("ws");
-  expectCases({{"(.x, 2)", "(ws.x,2)"}}, glb, Reader::kParentheses);
+  expectCases({{"(.x, 2)", "(ws.x,2)"}, {"(.Step)", "(ws.Step)"}}, glb, Reader::kParentheses);
 }
 
 // Look-ahead counting: the line allows 1000 peeks.

@@ -11,7 +11,7 @@
 //   signed     = { "+" | "-" } power ;
 //   power      = factor { "^" power } ;
 //   factor     = name | number | string | "." name | "Not" notPrefix
-//              | "(" expression any-token | any-token ;
+//              | "New" name | "(" expression any-token | any-token ;
 //
 // So the arithmetic operators bind more loosely than the comparisons, and
 // those more loosely than And, Or and Xor; the grouping shows only where the
@@ -127,6 +127,9 @@ std::string TPelmoraExpression::getFactor() {
     text = getWithMember();
   } else if (p == "Not") {
     text = getNotPrefix();
+  } else if (p == "New") {
+    m_oLine.skipToken();
+    text = "new " + getName();
   } else if (p == "(") {
     // The closing token is taken whatever it is.
     text = m_oLine.getToken(true);

@@ -38,6 +38,8 @@ class TPelmoraExpression {
                                TLevel operand);
   static std::string setParentheses(const std::string& text);
 
+  // A name; right after a "." a keyword that is one word counts as one.
+  std::string getName(bool iAfterDot);
   // Argument lists and subscripts.
   std::string getExpressionList();
   static std::string setBrackets(const std::string& text);

@@ -3,18 +3,24 @@
 #include "base/PelmoraTrace.h"
 #include "expr/PelmoraExpression.h"
 #include "lexer/PelmoraTables.h"
+#include "lexer/PelmoraWords.h"
 
 std::string TPelmoraExpression::getWithMember() {
   std::string result = m_oNames.getWithName();
   result += m_oLine.getToken(true);
-  result += getName();
+  result += getName(true);
   return result;
 }
 
-std::string TPelmoraExpression::getName() {
+std::string TPelmoraExpression::getName() { return getName(false); }
+
+// After a ".", a keyword that is one word ("x.Type", "x.To") is a member name.
+std::string TPelmoraExpression::getName(bool iAfterDot) {
   TTraceScope trace("TLine.getName");
-  if (m_oLine.peek() == ".") return trace.exit(getWithMember());
-  if (m_oLine.peekTokenType() != TTokenType::Id) return trace.exit(std::string());
+  const std::string& next = m_oLine.peek();
+  if (next == ".") return trace.exit(getWithMember());
+  if (m_oLine.peekTokenType() != TTokenType::Id && !(iAfterDot && isWord(next)))
+    return trace.exit(std::string());
   std::string result = m_oLine.getToken(true);
   if (m_oLine.peek() == "(") {
     std::string list = getExpressionList();
@@ -24,7 +30,7 @@ std::string TPelmoraExpression::getName() {
   if (m_oLine.peek() == "(") result += getExpressionList();
   while (m_oLine.peek() == ".") {
     result += m_oLine.getToken(true);
-    result += getName();
+    result += getName(true);
   }
   return trace.exit(std::move(result));
 }
@@ -57,6 +63,8 @@ std::string TPelmoraExpression::setBrackets(const std::string& text) {
   TTraceScope trace("TLine.setBrackets");
   std::string inner = text.substr(text.empty() ? 0 : 1);
   if (!inner.empty() && inner.back() == ')') inner.pop_back();
+  // "a()" names the whole array.
+  if (inner.empty()) return trace.exit(inner);
   if (inner.find('(') == std::string::npos) {
     std::string split;
     for (size_t i = 0; i < inner.size(); ++i) {

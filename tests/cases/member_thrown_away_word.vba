@@ -1,0 +1,2 @@
+x.Set = 1
+y = x.Let
