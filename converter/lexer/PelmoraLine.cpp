@@ -21,6 +21,10 @@ void TPelmoraLine::consume(size_t length) {
 
 std::string TPelmoraLine::getLine() const { return trim(remaining()); }
 
+std::string TPelmoraLine::getLineFrom(size_t position) const {
+  return trim(std::string_view(m_sConverted).substr(std::min(position, m_sConverted.size())));
+}
+
 std::string TPelmoraLine::getOriginal() const { return trim(m_sOriginal); }
 
 const std::string* TPelmoraLine::canonicalKeyword(std::string_view text) {

@@ -26,6 +26,10 @@ class TPelmoraLine {
 
   // The unread part of the prepared text, trimmed.
   std::string getLine() const;
+  // Where the unread part begins now, and the prepared text, trimmed, from
+  // such a place on (until the line is prepared anew).
+  size_t getPosition() const { return m_iConvertedPos; }
+  std::string getLineFrom(size_t position) const;
   bool hasComment() const { return !m_sComment.empty(); }
   const std::string& getComment() const { return m_sComment; }
   std::string getOriginal() const;

@@ -3,8 +3,29 @@
 #include "statements/PelmoraPatterns.h"
 #include "base/PelmoraText.h"
 
-void TPelmoraTranslator::translateAssignment() {
+namespace {
+
+// A call without parentheses: what may begin its first argument.
+bool beginsArgument(const std::string& next, TTokenType type) {
+  if (type == TTokenType::Id || type == TTokenType::Num || type == TTokenType::Str ||
+      type == TTokenType::Hex || type == TTokenType::Date)
+    return true;
+  for (std::string_view word : {"-", "+", "Not", "New", "ByVal", "ByRef"})
+    if (next == word) return true;
+  return false;
+}
+
+bool isSeparator(const std::string& token) { return token == "," || token == ";"; }
+
+}  // namespace
+
+void TPelmoraTranslator::translateAssignment() { translateAssignment(nullptr); }
+
+// `rereadSource`: the statement's text, when the line has been prepared anew
+// under it.
+void TPelmoraTranslator::translateAssignment(const std::string* rereadSource) {
   TPelmoraLine& ln = line();
+  const size_t start = ln.getPosition();
   std::string name = m_oExpr.getName();
 
   if (ln.peek() == ":") {  // a label
@@ -22,6 +43,7 @@ void TPelmoraTranslator::translateAssignment() {
     const size_t blank = original.find(' ');
     if (blank != std::string::npos) {
       m_iRereadLine = lineNumber;
+      const std::string source = rereadSource ? *rereadSource : ln.getLineFrom(start);
       ln.parseLine(original);
       const std::string prepared = m_oConv.getCurrentLineAsString();
       std::string rewritten = prepared.substr(0, std::min(blank + 1, prepared.size()));
@@ -30,13 +52,14 @@ void TPelmoraTranslator::translateAssignment() {
       rewritten += ")";
       if (ln.hasComment()) rewritten += "' " + ln.getComment();
       ln.parseLine(rewritten);
-      translateAssignment();
+      translateAssignment(&source);
       return;
     }
   }
 
   std::string statement;
-  if (ln.peek() == "=") {
+  const std::string& next = ln.peek();
+  if (next == "=") {
     ln.skipToken();  // =
     if (name == m_oNames.getFunctionName()) name = "_" + name;
     std::string prefix;
@@ -51,14 +74,8 @@ void TPelmoraTranslator::translateAssignment() {
     statement += " = ";
     statement += prefix;
     statement += m_oExpr.getExpression();
-  } else if (isTokenType(TTokenType::Id) || isTokenType(TTokenType::Num) ||
-             isTokenType(TTokenType::Str) || ln.peek() == "-") {
-    std::string arguments;
-    while (!ln.peek().empty() && !isTokenType(TTokenType::Key) && ln.peek() != ":") {
-      arguments += m_oExpr.getExpression();
-      if (ln.peek() == ",") arguments += ln.getToken(true) + " ";
-    }
-    statement = name + "(" + arguments + ")";
+  } else if (beginsArgument(next, ln.peekTokenType())) {
+    statement = name + "(" + readArguments(true) + ")";
   } else {
     const std::string rest = trim(ln.getRest());
     if (rest.empty() && !TPelmoraPatterns::get().reEndsWithCall.search(name))
@@ -68,6 +85,10 @@ void TPelmoraTranslator::translateAssignment() {
   }
   trimInPlace(statement);
   statement += ';';
+  if (unreadTokensLeft()) {
+    writeForManualWork(rereadSource ? *rereadSource : ln.getLineFrom(start));
+    return;
+  }
   writeLine(std::move(statement));
 
   if (ln.peek() == ":")
@@ -78,23 +99,64 @@ void TPelmoraTranslator::translateAssignment() {
 
 void TPelmoraTranslator::translateCall() {
   TPelmoraLine& ln = line();
+  const size_t start = ln.getPosition();
   ln.skipToken();  // Call
   const std::string name = m_oExpr.getName();
-  std::string arguments;
-  auto readArguments = [&] {
-    while (!ln.peek().empty()) {
-      arguments += m_oExpr.getExpression();
-      if (ln.peek() == ",") arguments += ln.getToken(true) + " ";
-    }
-  };
-  if (ln.peek().empty()) {
-    writeLine(name, TPelmoraPatterns::get().reEndsWithCall.search(name) ? ";" : "();");
-  } else if (ln.peek() == "(") {
-    readArguments();
-    writeLine(name, arguments, ";");
-  } else {
-    readArguments();
-    writeLine(name, "(", arguments, ");");
+  std::string statement;
+  if (ln.peek().empty())
+    statement = name + (TPelmoraPatterns::get().reEndsWithCall.search(name) ? ";" : "();");
+  else if (ln.peek() == "(")
+    statement = name + readArguments(false) + ";";
+  else
+    statement = name + "(" + readArguments(false) + ");";
+  if (unreadTokensLeft()) {
+    writeForManualWork(ln.getLineFrom(start));
+    return;
   }
+  writeLine(std::move(statement));
+  m_oConv.advance();
+}
+
+// The arguments of a call written without parentheses, up to the end of the
+// line; for a statement (`iStatement`) also up to a ":" or a keyword other
+// than ByVal and ByRef, which are dropped. An omitted argument, before a
+// separator ("," or Print's ";") or after a last one, reads "undefined".
+std::string TPelmoraTranslator::readArguments(bool iStatement) {
+  TPelmoraLine& ln = line();
+  std::string arguments;
+  while (true) {
+    const std::string* next = &ln.peek();
+    if (next->empty()) break;
+    if (iStatement) {
+      if (*next == ":") break;
+      if (isTokenType(TTokenType::Key)) {
+        if (*next != "ByVal" && *next != "ByRef") break;
+        ln.skipToken();
+        next = &ln.peek();
+      }
+    }
+    if (isSeparator(*next))
+      arguments += "undefined";
+    else
+      arguments += m_oExpr.getExpression();
+    if (isSeparator(ln.peek())) {
+      ln.skipToken();
+      arguments += ", ";
+      const std::string& after = ln.peek();
+      if (after.empty() || after == ":") arguments += "undefined";
+    }
+  }
+  return arguments;
+}
+
+// True when tokens are left on the line that the statement did not read.
+bool TPelmoraTranslator::unreadTokensLeft() {
+  const std::string& next = line().peek();
+  return !next.empty() && next != ":";
+}
+
+// The statement's whole text, commented out for manual work; on to the next line.
+void TPelmoraTranslator::writeForManualWork(const std::string& source) {
+  writeLine(markManual(source));
   m_oConv.advance();
 }

@@ -68,13 +68,14 @@ void TPelmoraTranslator::translateDim() {
     }
 
     std::string typeText;
+    bool createdWithNew = false;
     if (ln.peek() == "As") {
       ln.skipToken();
       if (ln.peek() == "New") {
-        typeText = "New ";
+        createdWithNew = true;
         ln.skipToken();
       }
-      typeText += m_oExpr.getName();
+      typeText = m_oExpr.getName();
       if (ln.peek() == "*") {
         typeText += ln.getToken(true);
         typeText += m_oExpr.getExpression();
@@ -95,7 +96,8 @@ void TPelmoraTranslator::translateDim() {
 
     bool userType = false;
     if (!typeText.empty()) {
-      if (m_oNames.isTypeName(typeText))
+      // "As New T" creates its object the way a user type does.
+      if (createdWithNew || m_oNames.isTypeName(typeText))
         userType = true;
       else
         typeText = "// " + typeText;

@@ -77,7 +77,11 @@ class TPelmoraTranslator {
 
   // Assignments and calls.
   void translateAssignment();
+  void translateAssignment(const std::string* rereadSource);
   void translateCall();
+  std::string readArguments(bool iStatement);
+  bool unreadTokensLeft();
+  void writeForManualWork(const std::string& source);
 
   // Declarations.
   void translateDim();

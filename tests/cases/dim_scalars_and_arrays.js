@@ -3,7 +3,7 @@ var s;
 var Pi = 3.14; 
 var a; // Integer
 var b; // String
-var c; // New Collection
+var c = new Collection();
 var s; // String*10
 var n = 5; // Integer
 var a = new Array(10);

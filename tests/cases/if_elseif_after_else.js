@@ -2,6 +2,6 @@ if (a) {
   x = 1;
 } else {
   x = 2;
-  ElseIf(b);
+  // ElseIf b Then; // <<<!!! Manual modification necessary!
   x = 3;
 }

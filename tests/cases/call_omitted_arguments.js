@@ -1,0 +1,4 @@
+MsgBox("a", undefined, "b");
+Show(f, undefined);
+Debug.Print("n=", n, "!");
+Foo(1, undefined, 2);

@@ -1,0 +1,4 @@
+MsgBox "a", , "b"
+Show f,
+Debug.Print "n="; n; "!"
+Call Foo(1, , 2)
