@@ -188,7 +188,7 @@ const std::string& TPelmoraLine::getToken(bool iAdvance) {
     m_oScan.hasResult = true;
   }
   const std::string& result = m_oScan.keyword ? *m_oScan.keyword : m_sToken;
-  if (iAdvance) m_bAfterMemberDot = result == ".";
+  if (iAdvance) m_bAfterMemberDot = result.size() == 1 && result[0] == '.';
   return trace.exit(result);
 }
 
