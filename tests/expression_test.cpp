@@ -9,7 +9,6 @@
 #include "expr/PelmoraGlb.h"
 #include "lexer/PelmoraLine.h"
 #include "pelmora/PelmoraException.h"
-#include "peek_budget.h"
 
 namespace {
 
@@ -243,9 +242,7 @@ TEST(BalancedParentheses, CopiesTheGroup) {
   expectCases({{"(.x, 2)", "(ws.x,2)"}, {"(.Step)", "(ws.Step)"}}, glb, Reader::kParentheses);
 }
 
-// Look-ahead counting: the line allows 1000 peeks.
-int peeksSpent(TPelmoraLine& line) { return TPelmoraLine::kPeekLimit - peeksLeft(line); }
-
+// Look-ahead counting: getPeekCount is the running total of the line.
 std::string chain(const std::string& operand, int count) {
   std::string text = operand;
   for (int i = 1; i < count; ++i) text += " + " + operand;
@@ -256,7 +253,7 @@ TEST(LookAhead, GetNameOfAPlainIdentifierPeeksFourTimes) {
   TExpressionLine t;
   t.line.parseLine("x");
   EXPECT_EQ(t.expr.getName(), "x");
-  EXPECT_EQ(peeksSpent(t.line), 4);
+  EXPECT_EQ(t.line.getPeekCount(), 4);
 }
 
 TEST(LookAhead, ExpressionCostsPerOperand) {
@@ -272,21 +269,34 @@ TEST(LookAhead, ExpressionCostsPerOperand) {
   for (const Case& c : cases) {
     t.line.parseLine(c.input);
     t.expr.getExpression();
-    EXPECT_EQ(peeksSpent(t.line), c.peeks) << c.input.substr(0, 20);
+    EXPECT_EQ(t.line.getPeekCount(), c.peeks) << c.input.substr(0, 20);
   }
 }
 
-TEST(LookAhead, SeventySeventhIdentifierTripsTheLimit) {
-  for (const std::string& input : {chain("x", 77), chain("1", 112)}) {
+// The look-ahead limit counts the looks since the last token taken, so a
+// long expression costs many more look-aheads than the limit and still reads.
+TEST(LookAhead, LongChainsReadPastTheLimit) {
+  for (const std::string& input : {chain("x", 77), chain("1", 112), chain("v", 300)}) {
     TExpressionLine t;
     t.line.parseLine(input);
-    try {
-      t.expr.getExpression();
-      FAIL() << "no error for " << input.substr(0, 20);
-    } catch (const TPelmoraLoopingException& e) {
-      EXPECT_EQ(std::string(e.what()), "Looping because of illegal input: " + input);
-    }
+    EXPECT_EQ(t.expr.getExpression(), input) << input.substr(0, 20);
+    EXPECT_GT(t.line.getPeekCount(), TPelmoraLine::kPeekLimit) << input.substr(0, 20);
+    EXPECT_EQ(t.line.peek(), "");
   }
+}
+
+// Each parenthesis, Not, "^", member and argument list is one level.
+TEST(LookAhead, NestingUpToTheLimitReads) {
+  const int limit = TPelmoraExpression::kMaxNesting;
+  const std::string nested = std::string(limit, '(') + "1" + std::string(limit, ')');
+  TExpressionLine t;
+  t.line.parseLine(nested);
+  EXPECT_EQ(t.expr.getExpression(), nested);
+  t.line.parseLine("(" + nested + ")");
+  EXPECT_THROW(t.expr.getExpression(), TPelmoraLoopingException);
+  // The levels of one line are counted afresh on the next.
+  t.line.parseLine(nested);
+  EXPECT_EQ(t.expr.getExpression(), nested);
 }
 
 TEST(LookAhead, DeepParenthesesEndInTheLoopingError) {

@@ -50,8 +50,8 @@ std::vector<HugeCase> cases() {
       {"call with a long argument", "Call f(" + name + ")", {"f(" + name + ");"}, ""},
       {"one-line If with many Thens", "If a Then" + times(" Then", kLong / 5),
        {"if (a) {", "  // Then; // <<<!!! Manual modification necessary!", "}"}, ""},
-      {"expression", "y = " + times("a + ", kLong / 4) + "b", {},
-       "Looping because of illegal input: y = a + a + "},
+      {"expression", "y = " + times("a + ", kLong / 4) + "b",
+       {"y = " + times("a + ", kLong / 4) + "b;"}, ""},
       {"parentheses", "y = " + times("(", kLong / 2) + "1" + times(")", kLong / 2), {},
        "Looping because of illegal input: y = ((("},
   };

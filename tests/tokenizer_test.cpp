@@ -268,16 +268,41 @@ TEST(Tokenizer, GetTokenDoesNotCount) {
   EXPECT_EQ(peeksLeft(line), 1000);
 }
 
-// Two peeks per token and one for the stop.
+// Two peeks per token and one for the stop; each token taken renews the
+// limit, so a line of any length is read to its end.
 TEST(Tokenizer, GetRestCountsItsPeeks) {
   std::string raw;
   for (int i = 0; i < 499; ++i) raw += "a ";
   TPelmoraLine line;
   line.parseLine(raw);
   line.getRest();
-  EXPECT_EQ(peeksLeft(line), 1);
+  EXPECT_EQ(line.getPeekCount(), 999);
   line.parseLine(raw + "a");
-  EXPECT_THROW(line.getRest(), TPelmoraLoopingException);
+  EXPECT_EQ(line.getRest().size(), 500u);
+  EXPECT_EQ(line.getPeekCount(), 1001);
+  EXPECT_EQ(peeksLeft(line), 999);
+}
+
+// The limit counts the look-aheads since the last token taken; reading the
+// empty token at the end of the line takes nothing.
+TEST(Tokenizer, TakingATokenRenewsTheLimit) {
+  TPelmoraLine line;
+  line.parseLine("a b");
+  for (int i = 0; i < 999; ++i) line.peek();
+  EXPECT_EQ(line.getToken(true), "a");
+  EXPECT_EQ(peeksLeft(line), 1000);
+
+  line.parseLine("a");
+  line.getToken(true);
+  for (int i = 0; i < 10; ++i) line.peek();
+  EXPECT_EQ(line.getToken(true), "");
+  EXPECT_EQ(peeksLeft(line), 990);
+
+  line.parseLine("a");
+  for (int i = 0; i < 10; ++i) line.getToken(false);
+  EXPECT_EQ(line.peek(), "a");
+  EXPECT_EQ(peeksLeft(line), 999);
+  EXPECT_EQ(line.getPeekCount(), 1001);
 }
 
 TEST(Tokenizer, UnknownTokenAtALineBreakCharacter) {

@@ -1,6 +1,5 @@
-// The expression grammar, a recursive descent over the line's tokens. Every
-// test of the next token is one counted look-ahead, so the line's look-ahead
-// limit bounds the recursion as well.
+// The expression grammar, a recursive descent over the line's tokens. Each
+// construct that recurses holds a TNesting, which bounds the recursion.
 //
 //   expression = sum [ ":=" notPrefix ] ;
 //   sum        = notPrefix { ( "+" | "-" | "*" | "/" | "\" | "Mod" | "&" ) notPrefix } ;
@@ -25,6 +24,7 @@
 
 #include "base/PelmoraTrace.h"
 #include "lexer/PelmoraTables.h"
+#include "pelmora/PelmoraException.h"
 
 namespace {
 
@@ -33,6 +33,13 @@ bool isMember(const std::string& token, const std::vector<std::string>& list) {
 }
 
 }  // namespace
+
+TPelmoraExpression::TNesting::TNesting(TPelmoraExpression& owner) : m_oOwner(owner) {
+  if (++m_oOwner.m_iNesting > kMaxNesting) {
+    --m_oOwner.m_iNesting;
+    throw TPelmoraLoopingException(m_oOwner.m_oLine.getOriginal());
+  }
+}
 
 std::string TPelmoraExpression::getExpression() {
   TTraceScope trace("TLine.getExpression");
@@ -67,6 +74,7 @@ std::string TPelmoraExpression::getNotPrefix() {
   std::string text;
   if (m_oLine.peek() != "Not") text = getComparison();
   while (m_oLine.peek() == "Not") {
+    const TNesting nesting(*this);
     text += fixOperators(m_oLine.getToken(true));
     text += setParentheses(getNotPrefix());
   }
@@ -107,6 +115,7 @@ std::string TPelmoraExpression::getPower() {
   TTraceScope trace("TLine.getArithmeticOp");
   std::string text = getFactor();
   while (m_oLine.peek() == "^") {
+    const TNesting nesting(*this);
     m_oLine.skipToken();
     const std::string exponent = getPower();
     text = "exp(" + text + ", " + exponent + ")";
@@ -132,6 +141,7 @@ std::string TPelmoraExpression::getFactor() {
     text = "new " + getName();
   } else if (p == "(") {
     // The closing token is taken whatever it is.
+    const TNesting nesting(*this);
     text = m_oLine.getToken(true);
     text += getExpression();
     text += m_oLine.getToken(true);

@@ -11,6 +11,10 @@
 
 class TPelmoraExpression {
  public:
+  // Constructs (parentheses, Not, ^, members, argument lists) open at once
+  // before a line is refused as illegal input.
+  static constexpr int kMaxNesting = 256;
+
   // Reads the tokens of `line`; array and With names come from `names`.
   TPelmoraExpression(TPelmoraLine& line, const TPelmoraGlb& names)
       : m_oLine(line), m_oNames(names) {}
@@ -25,6 +29,20 @@ class TPelmoraExpression {
 
  private:
   using TLevel = std::string (TPelmoraExpression::*)();
+
+  // One open construct for the lifetime of the scope; past kMaxNesting the
+  // line is refused with TPelmoraLoopingException, so that no line can
+  // recurse without bound.
+  class TNesting {
+   public:
+    explicit TNesting(TPelmoraExpression& owner);
+    ~TNesting() { --m_oOwner.m_iNesting; }
+    TNesting(const TNesting&) = delete;
+    TNesting& operator=(const TNesting&) = delete;
+
+   private:
+    TPelmoraExpression& m_oOwner;
+  };
 
   // The grammar's levels, loosest binding first.
   std::string getSum();
@@ -48,4 +66,5 @@ class TPelmoraExpression {
 
   TPelmoraLine& m_oLine;
   const TPelmoraGlb& m_oNames;
+  int m_iNesting = 0;
 };

@@ -17,6 +17,7 @@ std::string TPelmoraExpression::getName() { return getName(false); }
 // After a ".", a keyword that is one word ("x.Type", "x.To") is a member name.
 std::string TPelmoraExpression::getName(bool iAfterDot) {
   TTraceScope trace("TLine.getName");
+  const TNesting nesting(*this);
   const std::string& next = m_oLine.peek();
   if (next == ".") return trace.exit(getWithMember());
   if (m_oLine.peekTokenType() != TTokenType::Id && !(iAfterDot && isWord(next)))
@@ -82,6 +83,7 @@ std::string TPelmoraExpression::setBrackets(const std::string& text) {
 
 std::string TPelmoraExpression::getBalancedParentheses(bool markTo) {
   TTraceScope trace("TLine.getBalancedParentheses");
+  const TNesting nesting(*this);
   std::string result = m_oLine.getToken(true);
   while (m_oLine.peek() != ")" && !m_oLine.peek().empty()) {
     if (m_oLine.peek() == "(") {

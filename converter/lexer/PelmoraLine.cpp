@@ -170,6 +170,7 @@ const std::string& TPelmoraLine::getToken(bool iAdvance) {
   if (iAdvance) {
     // Every conversion keeps the length of the text it replaces.
     consume(m_oScan.length);
+    if (m_oScan.length > 0) m_iPeeksWithoutProgress = 0;
     if (traceEnabled()) traceLine(" - Advance Converted: " + std::string(remaining()));
   }
   if (!m_bTokenFromScan) {
@@ -199,7 +200,8 @@ void TPelmoraLine::readNextAsMember() {
 
 const std::string& TPelmoraLine::peek() {
   if (m_bEndMarker) return kEndMarkerText;
-  if (++m_iPeekCount > kPeekLimit) throw TPelmoraLoopingException(m_sOriginal);
+  ++m_iPeekCount;
+  if (++m_iPeeksWithoutProgress > kPeekLimit) throw TPelmoraLoopingException(m_sOriginal);
   return getToken(false);
 }
 

@@ -16,7 +16,7 @@ class TPelmoraLine {
  public:
   // The prepared line that follows the last source line.
   static constexpr std::string_view kEndMarker = "(EOF)";
-  // Counted look-aheads allowed per prepared line.
+  // Counted look-aheads allowed in a row without taking a token.
   static constexpr int kPeekLimit = 1000;
   // Bytes 0xFF never occur in UTF-8 text, so the mark cannot be forged.
   static constexpr std::string_view kMarkedTo = "\xFFTo\xFF";
@@ -34,10 +34,13 @@ class TPelmoraLine {
   const std::string& getComment() const { return m_sComment; }
   std::string getOriginal() const;
 
-  // Tokens. peek counts against the look-ahead limit of the line and throws
-  // TPelmoraLoopingException past it. The token texts returned stay valid
-  // until the next token operation.
+  // Tokens. peek counts against the look-ahead limit and throws
+  // TPelmoraLoopingException past it: the limit holds for the look-aheads
+  // since parseLine or since a getToken(true) last took a token. The token
+  // texts returned stay valid until the next token operation.
   const std::string& peek();
+  // Counted look-aheads since parseLine, all of them.
+  int getPeekCount() const { return m_iPeekCount; }
   // A counted look-ahead: true on the end marker line.
   bool atEnd() { return peek() == kEndMarker; }
   // The type of the token read or looked at last.
@@ -73,6 +76,7 @@ class TPelmoraLine {
   void scanToken();
 
   int m_iPeekCount = 0;
+  int m_iPeeksWithoutProgress = 0;
   std::string m_sOriginal;
   std::string m_sToken;
   std::string m_sComment;

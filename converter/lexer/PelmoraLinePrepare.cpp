@@ -102,6 +102,7 @@ TPelmoraLine& TPelmoraLine::parseLine(std::string_view iLine) {
   m_sOriginal.assign(iLine);
   m_bEndMarker = trimView(iLine) == kEndMarker;
   m_iPeekCount = 0;
+  m_iPeeksWithoutProgress = 0;
   m_sComment.clear();
   m_oTokenType = TTokenType::None;
   m_sConverted.clear();

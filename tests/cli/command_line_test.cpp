@@ -241,6 +241,7 @@ const CliCase kCliCases[] = {
     // Standard input.
     {.name = "StdinWithoutArguments", .input = kGood, .out = kGoodJs},
     {.name = "StdinAsDash", .args = {"-"}, .input = "x = 1\r\n", .out = kGoodJs},
+    {.name = "LongLine", .input = sumOf80Names() + "\n", .out = sumOf80Names() + ";\n"},
     {.name = "StdinErrorNamesStdin",
      .input = kUnclosedWhile,
      .exitStatus = 1,
@@ -257,10 +258,10 @@ const CliCase kCliCases[] = {
      .exitStatus = 1,
      .err = unclosedWhileError("w.bas")},
     {.name = "LookAheadLimitQuotesTheLineCut",
-     .files = {{"loop.bas", sumOf80Names() + "\n"}},
+     .files = {{"loop.bas", "Select Case x\n" + sumOf80Names() + "\nEnd Select\n"}},
      .args = {"loop.bas"},
      .exitStatus = 1,
-     .err = "loop.bas:1: error: Looping because of illegal input: " +
+     .err = "loop.bas:2: error: Looping because of illegal input: " +
             sumOf80Names().substr(0, 200) + "\xE2\x80\xA6\n    " + sumOf80Names().substr(0, 200) +
             "\xE2\x80\xA6\n"},
     {.name = "ContinuationAtEnd",

@@ -25,7 +25,8 @@ QString repeatLines(const QString& line, int count) {
   return lines.join('\n');
 }
 
-// "x = a0 + a1 + ... + a79": more tokens than a line may look ahead.
+// "x = a0 + a1 + ... + a79": more look-aheads than the limit, each few
+// enough between two tokens.
 QString longSum() {
   QStringList names;
   for (int i = 0; i < 80; ++i) names.append(QStringLiteral("a%1").arg(i));
@@ -132,6 +133,7 @@ void TWindowTest::conversions_data() {
   QTest::newRow("comment") << "x = 1 ' one" << "x = 1; // one";
   QTest::newRow("non-ASCII") << "s = \"Grüße\" & t" << "s = \"Grüße\" + t;";
   QTest::newRow("block") << "Sub Demo()\n  Foo\nEnd Sub" << "function Demo() {\n  Foo();\n}";
+  QTest::newRow("long line") << longSum() << longSum() + ";";
 }
 
 void TWindowTest::conversions() {
@@ -166,9 +168,9 @@ void TWindowTest::errors_data() {
                               << "Unexpected end of file, line (EOF)\n\nAt line 3.\n"
                                  "The While opened at line 2 is not closed.";
   QTest::newRow("nesting") << repeatLines("If x Then", 300) << "Nesting too deep.\n\nAt line 257.";
-  QTest::newRow("look-ahead") << longSum()
+  QTest::newRow("look-ahead") << "Select Case x\n" + longSum() + "\nEnd Select"
                               << "Looping because of illegal input: " + longSum().left(200) +
-                                     QString::fromUtf8("\u2026.\n\nAt line 1.");
+                                     QString::fromUtf8("\u2026.\n\nAt line 2.");
   QTest::newRow("continuation") << "x = 1\n\nx = 1 + _"
                                 << "Line continuation at end of source.\n\nAt line 3.";
   QTest::newRow("unknown token") << QString::fromUtf8("x = 1 \u2028 + 2")
@@ -243,12 +245,13 @@ void TWindowTest::errorMarksGoWithAnEditOfTheirLine() {
   QVERIFY(TWindowFixture::markedLines(upper, kOpenBlockLine).isEmpty());
 }
 
-// A 268 KB line that the converter gives up on, quoting it in the message:
-// the box quotes its first 200 characters and fits on the screen.
+// A 268 KB line that the converter gives up on (a brace list never
+// closed), quoting it in the message: the box quotes its first 200
+// characters and fits on the screen.
 void TWindowTest::longLineErrorBox() {
   QStringList names;
   for (int i = 0; i < 34000; ++i) names.append(QStringLiteral("a%1").arg(i));
-  const QString line = "x = " + names.join(" + ");
+  const QString line = "Dim k() = {" + names.join(" , ");
   QVERIFY(line.size() > 268 * 1024);
   m_window.convert(line);
   QCOMPARE(m_window.m_lstErrors.size(), 1);

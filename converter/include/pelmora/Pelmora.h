@@ -6,9 +6,10 @@
 // with TPelmoraException "Input is not valid UTF-8 (source line N)". Decoding
 // other encodings is the caller's job. A conversion that fails throws
 // TPelmoraException (message, prepared line number and text), among them
-// "Nesting too deep" for more than 256 blocks open at once; when the
-// look-ahead limit of a line is exceeded, its subclass
-// TPelmoraLoopingException with the message
+// "Nesting too deep" for more than 256 blocks open at once; when a line is
+// looked at 1000 times without a token taken, or its expression nests more
+// than 256 constructs deep, its subclass TPelmoraLoopingException with the
+// message
 // "Looping because of illegal input: " and the line. Each call is an
 // independent conversion; calls on different threads do not interfere.
 // Output lines that need work by hand are told by TPelmoraMarks.

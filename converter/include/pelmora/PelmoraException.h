@@ -48,8 +48,9 @@ class TPelmoraException : public std::runtime_error {
 };
 
 // The look-ahead guard: one line was looked at over and over without
-// progress. The message is "Looping because of illegal input: " and the raw
-// line; no line number is known.
+// progress, or its expression nested too deep to follow. The message is
+// "Looping because of illegal input: " and the raw line; no line number is
+// known.
 class TPelmoraLoopingException : public TPelmoraException {
  public:
   explicit TPelmoraLoopingException(const std::string& sOriginalLine);
