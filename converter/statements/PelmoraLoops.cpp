@@ -54,7 +54,7 @@ void TPelmoraTranslator::translateForEach() {
   }
   ln.skipToken();  // In
   const std::string collection = m_oExpr.getExpression();
-  writeLine("for (var ", variable, " in ", collection, ") {");
+  writeLine("for (var ", variable, " of ", collection, ") {");
   translateForBody();
 }
 

@@ -1,8 +1,8 @@
-for (var ws in ThisWorkbook.Worksheets) { // sheets
-  for (var c in ws.UsedRange.Cells) {
+for (var ws of ThisWorkbook.Worksheets) { // sheets
+  for (var c of ws.UsedRange.Cells) {
     n = n + 1;
   }
 }
-for (var v in arr) {
+for (var v of arr) {
   total = total + v;
 }

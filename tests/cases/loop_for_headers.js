@@ -19,9 +19,9 @@ for (var k = 10; k >= 1; k -= 3) {
 for (var i = 1; i <= n; i += s) {
   s = s + 1;
 }
-for (var item in items) {
+for (var item of items) {
   s = s + 1;
 }
-for (var c in list) {
+for (var c of list) {
   s = s + 1;
 }

@@ -1,6 +1,6 @@
 function S() {
   for (var i = 1; i <= 3; ++i) {
-    for (var v in list) {
+    for (var v of list) {
       x = v;
     }
   }

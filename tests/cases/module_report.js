@@ -40,7 +40,7 @@ function BuildReport() {
   target = Worksheets("Report");
   target.Cells.ClearContents();
   row = 1;
-  for (var ws in ThisWorkbook.Worksheets) {
+  for (var ws of ThisWorkbook.Worksheets) {
     if (ws.Name != target.Name) {
       target.Cells(row, 1).Value = CleanName(ws.Name);
       for (var col = 10; col >= 2; --col) {

@@ -11,7 +11,7 @@ function Main() {
           }
         }
       } else {
-        for (var c in Sheet1.Rows(i).Cells) {
+        for (var c of Sheet1.Rows(i).Cells) {
           c.Value = 0;
         }
       }

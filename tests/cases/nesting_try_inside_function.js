@@ -1,7 +1,7 @@
 function Sum(list) { // Double
   var _Sum = ""; // Stores return value
   try {
-    for (var v in list) {
+    for (var v of list) {
       while (!(v < 10)) {
         v = v / 10;
       }
