@@ -95,13 +95,13 @@ void TPelmoraTranslator::translateCase(const std::string& selector, int clauseIn
     writeLine(prefix, "if (", condition, ") {");
   }
   TPelmoraWriter::TIndent body(m_oWriter);
-  if (ln.peek() == ":") {
+  if (ln.peek() == ":") {  // the body begins on the Case line
     ln.skipToken();
     translate();
   } else {
     m_oConv.advance();
-    translateUntil({"Case", "End Select"}, TAtEnd::Fail);
   }
+  translateUntil({"Case", "End Select"}, TAtEnd::Fail);
 }
 
 std::string TPelmoraTranslator::parenthesizeCaseValue(const std::string& value) {
