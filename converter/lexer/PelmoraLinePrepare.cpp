@@ -19,9 +19,10 @@ bool wordAt(std::string_view text, size_t pos, std::string_view word) {
 // The leading identifier-like word of a text.
 std::string_view firstWord(std::string_view text) { return text.substr(0, wordLength(text)); }
 
-// Finds `word` as a whole word preceded by a blank, outside string literals,
-// searching from `from`. Returns the position of the blank or npos.
-size_t findKeyword(std::string_view text, size_t from, std::string_view word) {
+// The first position from `from` on, outside the string literals of a
+// prepared text, at which `holds` is true; npos if there is none.
+template <typename Test>
+size_t findOutsideStrings(std::string_view text, size_t from, Test holds) {
   bool inString = false;
   for (size_t i = from; i < text.size(); ++i) {
     const char c = text[i];
@@ -30,13 +31,19 @@ size_t findKeyword(std::string_view text, size_t from, std::string_view word) {
       else if (c == '"') inString = false;
       continue;
     }
-    if (c == '"') {
+    if (c == '"')
       inString = true;
-    } else if (c == ' ' && wordAt(text, i + 1, word)) {
+    else if (holds(i))
       return i;
-    }
   }
   return std::string_view::npos;
+}
+
+// Finds `word` as a whole word preceded by a blank, outside string literals,
+// searching from `from`. Returns the position of the blank or npos.
+size_t findKeyword(std::string_view text, size_t from, std::string_view word) {
+  return findOutsideStrings(text, from,
+                            [&](size_t i) { return text[i] == ' ' && wordAt(text, i + 1, word); });
 }
 
 constexpr std::array<std::string_view, 5> kVisibilityWords = {"Public", "Private", "Friend",
@@ -71,6 +78,20 @@ std::string rewriteProperty(std::string_view text) {
       return std::string(text.substr(0, pos)) + "End Function" + std::string(text.substr(pos + 12));
   }
   return std::string(text);
+}
+
+// "x = 1: End Property" closes the procedure as "End Function" does: the
+// phrase begins a statement after a ":" outside string literals. The two
+// phrases have the same length.
+void rewriteEndPropertyAfterColons(std::string& text) {
+  static constexpr std::string_view kPhrase = "End Property";
+  auto isColon = [&](size_t i) { return text[i] == ':'; };
+  for (size_t colon = findOutsideStrings(text, 0, isColon); colon != std::string::npos;
+       colon = findOutsideStrings(text, colon + 1, isColon)) {
+    size_t at = colon + 1;
+    while (at < text.size() && isBlank(text[at])) ++at;
+    if (wordAt(text, at, kPhrase)) text.replace(at, kPhrase.size(), "End Function");
+  }
 }
 
 // A leading visibility word gives way to the declaration keyword after it,
@@ -192,5 +213,6 @@ void TPelmoraLine::canonicalize(std::string& text) {
   if (isVisibilityWord(firstWord(text)) || text.starts_with("Property ") ||
       text.starts_with("End Property"))
     text = rewriteVisibility(rewriteProperty(text));
+  if (text.find("End Property") != std::string::npos) rewriteEndPropertyAfterColons(text);
   trace.exit(text);
 }

@@ -22,14 +22,14 @@ void TPelmoraTranslator::translateIf() {
     ln.skipToken();  // Then
     writeLine("} else if (", condition, ") {");
     TPelmoraWriter::TIndent body(m_oWriter);
-    m_oConv.advance();
+    nextStatement();
     translateUntil({"End If", "Else", "ElseIf"}, TAtEnd::Fail);
   }
   if (ln.peek() == "Else") {
     ln.skipToken();
     writeLine("} else {");
     TPelmoraWriter::TIndent body(m_oWriter);
-    m_oConv.advance();
+    nextStatement();
     translateUntil({"End If"}, TAtEnd::Fail);
   }
   ln.skipToken();  // End If

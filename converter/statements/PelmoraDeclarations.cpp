@@ -127,7 +127,7 @@ void TPelmoraTranslator::translateDim() {
     if (ln.peek() != ",") break;
     ln.skipToken();
   }
-  m_oConv.advance();
+  nextStatement();
 }
 
 // A first-level array, then one nested loop per further dimension that

@@ -63,7 +63,7 @@ void TPelmoraTranslator::translateForEach() {
 void TPelmoraTranslator::translateForBody() {
   {
     TPelmoraWriter::TIndent body(m_oWriter);
-    m_oConv.advance();
+    nextStatement();
     translateUntil({"Next"}, TAtEnd::Close);
   }
   writeLine("}");
@@ -85,7 +85,7 @@ void TPelmoraTranslator::translateDo() {
   }
   {
     TPelmoraWriter::TIndent body(m_oWriter);
-    m_oConv.advance();
+    nextStatement();
     translateUntil({"Loop"}, TAtEnd::Fail);
     ln.skipToken();  // Loop
     // A bottom test becomes an "if" with "break;" at the end of the body.
@@ -112,8 +112,9 @@ void TPelmoraTranslator::translateWhile() {
   TPelmoraLine& ln = line();
   ln.skipToken();  // While
   const std::string condition = m_oExpr.getExpression();
-  // Written after the move, so the header carries the next line's comment.
-  m_oConv.advance();
+  // Written after the move, so the header carries the next line's comment
+  // (this line's when the body begins after a ":").
+  nextStatement();
   writeLine("while (", condition, ") {");
   {
     TPelmoraWriter::TIndent body(m_oWriter);

@@ -13,7 +13,7 @@ void TPelmoraTranslator::translateSub() {
   writeLine("function ", name, "(", parameters, ") {");
   {
     TPelmoraWriter::TIndent body(m_oWriter);
-    m_oConv.advance();
+    nextStatement();
     translateUntil({"End Sub"}, TAtEnd::Close);
     ln.skipToken();  // End Sub
   }
@@ -32,8 +32,9 @@ void TPelmoraTranslator::translateFunction() {
   const std::string parameters = translateParameters();
 
   // The result type as written, without the word As: "As Long" gives "Long".
+  // A ":" ends it: the body may begin on the header line.
   std::string resultType;
-  while (ln.hasToken()) {
+  while (ln.hasToken() && ln.peek() != ":") {
     ln.getToken(true);
     if (asciiUpper(ln.getCurrentToken()) != "AS") {
       resultType += ln.getCurrentToken();
@@ -48,7 +49,7 @@ void TPelmoraTranslator::translateFunction() {
   {
     TPelmoraWriter::TIndent body(m_oWriter);
     writeLine("var _", name, " = \"\"; // Stores return value");
-    m_oConv.advance();
+    nextStatement();
     translateUntil({"End Function"}, TAtEnd::Fail);
     ln.skipToken();  // End Function
     writeLine("return _", name, ";");

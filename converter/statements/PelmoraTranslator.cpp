@@ -40,6 +40,13 @@ void TPelmoraTranslator::skipEmptyLines() {
   while (trimView(line().peek()).empty()) passEmptyLine();
 }
 
+void TPelmoraTranslator::nextStatement() {
+  if (line().peek() == ":")
+    line().skipToken();
+  else
+    m_oConv.advance();
+}
+
 bool TPelmoraTranslator::nextIsOneOf(std::initializer_list<std::string_view> closers) {
   return std::any_of(closers.begin(), closers.end(),
                      [&](std::string_view closer) { return line().peek() == closer; });

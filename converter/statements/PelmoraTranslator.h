@@ -61,6 +61,9 @@ class TPelmoraTranslator {
   }
   void passEmptyLine();
   void skipEmptyLines();
+  // After an opening line or a declaration: past a ":" the next statement
+  // follows on this line, otherwise on the next line.
+  void nextStatement();
   bool isTokenType(TTokenType type) { return line().peekTokenType() == type; }
   // Counted look-aheads, one per closer until one matches.
   bool nextIsOneOf(std::initializer_list<std::string_view> closers);

@@ -9,7 +9,7 @@ void TPelmoraTranslator::translateWith() {
   const std::string object = m_oExpr.getName();
   m_oNames.addWithName(object);
   writeLine("// With ", m_oNames.getWithName());
-  m_oConv.advance();
+  nextStatement();
   translateUntil({"End With"}, TAtEnd::Fail);
   ln.skipToken();  // End With
   m_oNames.popWithName();
