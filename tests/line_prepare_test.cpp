@@ -72,6 +72,12 @@ const PrepareCase kPrepareCases[] = {
     {"Debug.Print \"End Property\"", "Debug.Print \"End Property\"", ""},
     {"x = Property Get", "x = Property Get", ""},
     {"Public Sub DoDim()", "Sub DoDim()", ""},
+    // End Property beginning a statement after a colon.
+    {"Property Get X(): X = 1: End Property", "Function GetX(): X = 1: End Function", ""},
+    {"x = 1:End Property ' end", "x = 1:End Function", " end"},
+    {"x = 1: End PropertyBag", "x = 1: End PropertyBag", ""},
+    {"s = \": End Property\": End Property", "s = \": End Property\": End Function", ""},
+    {"x = End Property", "x = End Property", ""},
     // Blanks, comments and literals.
     {"", "", ""},
     {" \t  ", "", ""},
