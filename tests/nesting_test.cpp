@@ -14,12 +14,14 @@
 namespace {
 
 // One kind of block: the lines that open it, the lines that close it, how
-// many blocks it opens and how many levels it indents its body.
+// many blocks it opens and how many levels it indents its body. Error
+// handlers do not nest: a kind that opens one is used once.
 struct TBlockKind {
   std::vector<std::string> open;
   std::vector<std::string> close;
   int blocks;
   int indent;
+  bool handler = false;
 };
 
 // "@" stands for a number that keeps labels apart.
@@ -32,7 +34,7 @@ const std::vector<TBlockKind>& blockKinds() {
       {{"While y"}, {"Wend"}, 1, 1},
       {{"With obj"}, {"End With"}, 1, 0},
       {{"Select Case n", "Case 1"}, {"End Select"}, 1, 1},
-      {{"Sub S@()", "On Error GoTo L@"}, {"L@:", "End Sub"}, 2, 2},
+      {{"Sub S@()", "On Error GoTo L@"}, {"L@:", "End Sub"}, 2, 2, true},
       {{"Function F@()"}, {"End Function"}, 1, 1},
   };
   return kinds;
@@ -55,10 +57,13 @@ TNestedSource nestedSource(int blocks) {
   TNestedSource source;
   std::vector<std::vector<std::string>> closers;
   size_t next = 0;
+  bool handlerOpen = false;
   while (static_cast<int>(source.openingLines.size()) < blocks) {
     const TBlockKind* kind = &blockKinds()[next++ % blockKinds().size()];
+    if (kind->handler && handlerOpen) kind = &blockKinds()[next++ % blockKinds().size()];
     const int left = blocks - static_cast<int>(source.openingLines.size());
     if (kind->blocks > left) kind = &blockKinds().front();
+    handlerOpen = handlerOpen || kind->handler;
     const int number = static_cast<int>(closers.size());
     for (int i = 0; i < kind->blocks; ++i)
       source.openingLines.push_back(static_cast<int>(source.lines.size()) + i);

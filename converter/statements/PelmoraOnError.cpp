@@ -3,6 +3,12 @@
 // procedure's end; the other forms are commented out for manual work.
 #include "statements/PelmoraTranslator.h"
 
+#include <algorithm>
+
+namespace {
+constexpr const char* kGoToBlock = "On Error GoTo";
+}  // namespace
+
 void TPelmoraTranslator::translateOnError() {
   TPelmoraLine& ln = line();
   ln.skipToken();  // On Error
@@ -20,7 +26,16 @@ void TPelmoraTranslator::translateOnError() {
     m_oConv.advance();
     return;
   }
-  TBlockScope block(*this, "On Error GoTo");
+  // One try block per procedure: a further handler inside it is left to
+  // the reader.
+  const bool nested = std::any_of(m_lstOpenBlocks.begin(), m_lstOpenBlocks.end(),
+                                  [](const TPelmoraOpenBlock& b) { return b.sKind == kGoToBlock; });
+  if (nested) {
+    writeLine(markManual("On Error GoTo " + label));
+    m_oConv.advance();
+    return;
+  }
+  TBlockScope block(*this, kGoToBlock);
   writeLine("try {");
   {
     TPelmoraWriter::TIndent tryPart(m_oWriter);
