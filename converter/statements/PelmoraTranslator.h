@@ -121,4 +121,5 @@ class TPelmoraTranslator {
   TPelmoraExpression m_oExpr{m_oConv.getCurrentLine(), m_oNames};
   std::vector<TPelmoraOpenBlock> m_lstOpenBlocks;
   int32_t m_iRereadLine = -1;  // the prepared line last re-read for a comma after a name
+  int m_iWithNewCount = 0;     // "With New" blocks so far: each names its object
 };
