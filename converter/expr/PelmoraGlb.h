@@ -37,6 +37,10 @@ class TPelmoraGlb {
   // The Function whose body is being translated; empty outside one.
   const std::string& getFunctionName() const { return m_sFunctionName; }
   void setFunctionName(const std::string& name) { m_sFunctionName = name; }
+  // The property a "Property Get" Function returns ("Count" for GetCount);
+  // empty outside one.
+  const std::string& getPropertyName() const { return m_sPropertyName; }
+  void setPropertyName(const std::string& name) { m_sPropertyName = name; }
 
  private:
   std::vector<std::string> m_localNames;
@@ -45,4 +49,5 @@ class TPelmoraGlb {
   std::vector<std::string> m_typeNames;
   int32_t m_iSubNesting = 0;
   std::string m_sFunctionName;
+  std::string m_sPropertyName;
 };

@@ -33,6 +33,8 @@ class TPelmoraLine {
   bool hasComment() const { return !m_sComment.empty(); }
   const std::string& getComment() const { return m_sComment; }
   std::string getOriginal() const;
+  // True when the preparation made "Function Get..." of "Property Get ...".
+  bool isPropertyGet() const { return m_bPropertyGet; }
 
   // Tokens. peek counts against the look-ahead limit and throws
   // TPelmoraLoopingException past it: the limit holds for the look-aheads
@@ -65,7 +67,7 @@ class TPelmoraLine {
   // Line preparation.
   std::string_view getString(std::string_view text);
   std::string_view getBracketed(std::string_view text);
-  static void canonicalize(std::string& text);
+  static void canonicalize(std::string& text, bool& propertyGet);
 
   // Tokenizer helpers.
   static const std::string* canonicalKeyword(std::string_view text);
@@ -85,6 +87,7 @@ class TPelmoraLine {
   size_t m_iConvertedPos = 0; // this offset on
   bool m_bEndMarker = false;
   bool m_bAfterMemberDot = false;  // the last token taken was "." (or "!")
+  bool m_bPropertyGet = false;
   TPelmoraMatch m_oMatch;
 
   // The last scan, reused while the cursor stays where it began: a token is

@@ -57,8 +57,8 @@ bool isVisibilityWord(std::string_view word) {
 
 // Property procedures become functions: "Property Get Name" reads
 // "Function GetName". Only at the start of the line or right after a leading
-// visibility word.
-std::string rewriteProperty(std::string_view text) {
+// visibility word. `propertyGet` tells whether "Property Get" was rewritten.
+std::string rewriteProperty(std::string_view text, bool& propertyGet) {
   size_t at = 0;
   const std::string_view lead = firstWord(text);
   if (isVisibilityWord(lead)) at = text.size() - trimLeftView(text.substr(lead.size())).size();
@@ -70,9 +70,10 @@ std::string rewriteProperty(std::string_view text) {
                                           {"Property Set ", "Function Set"}};
   for (size_t pos : {static_cast<size_t>(0), at}) {
     for (const Rewrite& r : kRewrites) {
-      if (text.substr(pos).starts_with(r.from))
-        return std::string(text.substr(0, pos)) + std::string(r.to) +
-               std::string(text.substr(pos + r.from.size()));
+      if (!text.substr(pos).starts_with(r.from)) continue;
+      propertyGet = r.from == kRewrites[0].from;
+      return std::string(text.substr(0, pos)) + std::string(r.to) +
+             std::string(text.substr(pos + r.from.size()));
     }
     if (wordAt(text, pos, "End Property"))
       return std::string(text.substr(0, pos)) + "End Function" + std::string(text.substr(pos + 12));
@@ -154,7 +155,7 @@ TPelmoraLine& TPelmoraLine::parseLine(std::string_view iLine) {
   const std::string_view trimmed = trimView(m_sConverted);
   if (trimmed.size() != m_sConverted.size())
     m_sConverted.assign(std::string(trimmed));
-  canonicalize(m_sConverted);
+  canonicalize(m_sConverted, m_bPropertyGet);
   return *this;
 }
 
@@ -206,13 +207,14 @@ std::string_view TPelmoraLine::getBracketed(std::string_view text) {
   return result;
 }
 
-void TPelmoraLine::canonicalize(std::string& text) {
+void TPelmoraLine::canonicalize(std::string& text, bool& propertyGet) {
+  propertyGet = false;
   TTraceScope trace("TLine.canonicalize");
   // Only a line that begins with a visibility word or a property phrase
   // changes; the others are left in place.
   if (isVisibilityWord(firstWord(text)) || text.starts_with("Property ") ||
       text.starts_with("End Property"))
-    text = rewriteVisibility(rewriteProperty(text));
+    text = rewriteVisibility(rewriteProperty(text, propertyGet));
   if (text.find("End Property") != std::string::npos) rewriteEndPropertyAfterColons(text);
   trace.exit(text);
 }

@@ -61,7 +61,12 @@ void TPelmoraTranslator::translateAssignment(const std::string* rereadSource) {
   const std::string& next = ln.peek();
   if (next == "=") {
     ln.skipToken();  // =
-    if (name == m_oNames.getFunctionName()) name = "_" + name;
+    // The value goes to the return variable: of the Function by its name,
+    // of a Property Get also by the property's name in any letter case.
+    const std::string& property = m_oNames.getPropertyName();
+    if (name == m_oNames.getFunctionName() ||
+        (!property.empty() && asciiLower(name) == asciiLower(property)))
+      name = "_" + m_oNames.getFunctionName();
     std::string prefix;
     if (ln.peek() == "New") {
       ln.skipToken();

@@ -29,6 +29,7 @@ void TPelmoraTranslator::translateFunction() {
   ln.skipToken();  // Function
   const std::string name = ln.getToken(true);
   m_oNames.setFunctionName(name);
+  if (ln.isPropertyGet() && name.starts_with("Get")) m_oNames.setPropertyName(name.substr(3));
   const std::string parameters = translateParameters();
 
   // The result type as written, without the word As: "As Long" gives "Long".
@@ -55,6 +56,7 @@ void TPelmoraTranslator::translateFunction() {
     writeLine("return _", name, ";");
   }
   m_oNames.setFunctionName("");
+  m_oNames.setPropertyName("");
   writeLine("}");
   m_oNames.leaveSub();
   m_oConv.advance();
