@@ -26,6 +26,8 @@ const SourceLineCase kCases[] = {
     {"every part of a one-line If is the If line", {"x = 1", "If a Then b = " + kLineSeparator}, 2},
     {"the else-part too", {"If a Then b = 1 Else c = " + kLineSeparator, "y = 2"}, 1},
     {"a continuation at the end", {"x = 1", "", "y = _"}, 3},
+    {"a name ending in an underscore continues nothing",
+     {"x = y_", "z = " + kLineSeparator}, 2},
     {"the look-ahead guard", {"Select Case x", "y = 1", "End Select"}, 2},
     {"input that is not UTF-8", {"x = 1", "y = \"\xFF\""}, 2},
     {"an If left open ends at the last line, naming the If",

@@ -29,6 +29,12 @@ struct PreparationPatterns {
   }
 };
 
+// A line is continued by a final "_" that stands alone or after a blank; an
+// identifier may end in "_" ("files_.Add f_").
+bool endsWithContinuation(std::string_view line) {
+  return line.ends_with('_') && (line.size() == 1 || isBlank(line[line.size() - 2]));
+}
+
 // Both one-line-If tests need "Then " (any case). Line preparation cannot
 // make those letters where the line had no "hen ", so without it the answer
 // is no.
@@ -93,7 +99,7 @@ void TPreparedSource::cleanup(const std::vector<std::string>& lstVBA) {
   m_lstLines.push_back({TPelmoraLine::kEndMarker, static_cast<int32_t>(lstVBA.size())});
 }
 
-// A line ending in "_" takes the next line, already joined, in place of the
+// A continued line takes the next line, already joined, in place of the
 // underscore; so a chain of continued lines collapses into one.
 void TPreparedSource::joinContinuedLines() {
   const auto& p = PreparationPatterns::get();
@@ -104,8 +110,7 @@ void TPreparedSource::joinContinuedLines() {
   int32_t pendingFrom = 0;  // source line of the chain's first line
   for (size_t i = 0; i < m_lstLines.size(); ++i) {
     const TPreparedLine& line = m_lstLines[i];
-    // The pattern needs an underscore; most lines have none.
-    if (line.sText.find('_') != std::string_view::npos && p.reContinuation.search(line.sText, m)) {
+    if (endsWithContinuation(line.sText) && p.reContinuation.search(line.sText, m)) {
       if (i + 1 == m_lstLines.size()) {
         TPelmoraException error("Line continuation at end of source", static_cast<int32_t>(i),
                                 std::string(line.sText));

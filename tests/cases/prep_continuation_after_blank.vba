@@ -1,0 +1,7 @@
+If x Then files_.Add f_
+y = 1
+x = 1 ' see a_
+y = 2
+x = 1 + _
+2 ' a _
+y

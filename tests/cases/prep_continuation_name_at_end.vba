@@ -1,0 +1,3 @@
+x = 1 +	_
+2
+last = value_
