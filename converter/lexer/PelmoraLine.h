@@ -64,9 +64,10 @@ class TPelmoraLine {
   static std::string getStr(std::string_view text);
 
  private:
-  // Line preparation.
-  std::string_view getString(std::string_view text);
-  std::string_view getBracketed(std::string_view text);
+  // Line preparation: a string literal and a bracketed reference, each as
+  // written, appended in JavaScript form.
+  void getString(std::string_view text);
+  void getBracketed(std::string_view text);
   static void canonicalize(std::string& text, bool& propertyGet);
 
   // Tokenizer helpers.

@@ -5,6 +5,7 @@
 #include "base/PelmoraText.h"
 #include "base/PelmoraTrace.h"
 #include "lexer/PelmoraLine.h"
+#include "lexer/PelmoraLineParts.h"
 #include "lexer/PelmoraWords.h"
 #include "pelmora/PelmoraException.h"
 
@@ -132,24 +133,22 @@ TPelmoraLine& TPelmoraLine::parseLine(std::string_view iLine) {
   m_oScan.pos = std::string::npos;
   m_bAfterMemberDot = false;
 
-  std::string_view rest = iLine;
-  while (!rest.empty()) {
-    const char c = rest.front();
-    if (c == '\'') {
-      m_sComment.assign(rest.substr(1));
-      break;
-    }
-    if (c == '"') {
-      rest = getString(rest);
-    } else if (c == '[') {
-      rest = getBracketed(rest);
-    } else {
-      // Copy the run up to the next character that needs attention.
-      size_t take = 1;
-      while (take < rest.size() && rest[take] != '\'' && rest[take] != '"' && rest[take] != '[')
-        ++take;
-      m_sConverted.append(rest.substr(0, take));
-      rest.remove_prefix(take);
+  TLineParts parts(iLine);
+  TLinePart part;
+  while (parts.next(part)) {
+    switch (part.kind) {
+      case TLinePartKind::Code:
+        m_sConverted.append(part.text);
+        break;
+      case TLinePartKind::Literal:
+        getString(part.text);
+        break;
+      case TLinePartKind::Reference:
+        getBracketed(part.text);
+        break;
+      case TLinePartKind::Comment:
+        m_sComment.assign(part.commentText());
+        break;
     }
   }
   const std::string_view trimmed = trimView(m_sConverted);
@@ -161,7 +160,7 @@ TPelmoraLine& TPelmoraLine::parseLine(std::string_view iLine) {
 
 // A string literal in JavaScript form: backslashes doubled, a doubled quote
 // becomes \". A literal left open at the end of the line is closed there.
-std::string_view TPelmoraLine::getString(std::string_view text) {
+void TPelmoraLine::getString(std::string_view text) {
   TTraceScope trace("TLine.getString");
   std::string literal = "\"";
   size_t i = 1;
@@ -186,13 +185,11 @@ std::string_view TPelmoraLine::getString(std::string_view text) {
   }
   if (!closed) literal += '"';
   m_sConverted += literal;
-  const std::string_view result = text.substr(i);
-  if (traceEnabled()) trace.exit(std::string(result));
-  return result;
+  trace.exit(literal);
 }
 
 // A bracketed reference becomes a call of Range; "!" inside reads ".".
-std::string_view TPelmoraLine::getBracketed(std::string_view text) {
+void TPelmoraLine::getBracketed(std::string_view text) {
   TTraceScope trace("TLine.getBracketed");
   std::string reference;
   size_t i = 1;
@@ -202,9 +199,7 @@ std::string_view TPelmoraLine::getBracketed(std::string_view text) {
     reference += c == '!' ? '.' : c;
   }
   m_sConverted += "Range(\"" + reference + "\")";
-  const std::string_view result = text.substr(i);
-  if (traceEnabled()) trace.exit(std::string(result));
-  return result;
+  trace.exit(reference);
 }
 
 void TPelmoraLine::canonicalize(std::string& text, bool& propertyGet) {

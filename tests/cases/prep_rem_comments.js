@@ -1,0 +1,5 @@
+// note
+x = 1; // note
+// note
+Remark = 1;
+x = Rem;

@@ -1,0 +1,4 @@
+Rem note
+x = 1: Rem note
+Remark = 1
+x = Rem
