@@ -182,7 +182,7 @@ TPelmoraREgExCls::TPelmoraREgExCls(std::string iPattern, std::string iValue, TOp
   m_bJit = pcre2_jit_compile(m_oRexEx.get(), PCRE2_JIT_COMPLETE) == 0;
 }
 
-bool TPelmoraREgExCls::run(std::string_view subject, size_t offset, TPelmoraMatch& m) const {
+bool TPelmoraREgExCls::searchFrom(std::string_view subject, size_t offset, TPelmoraMatch& m) const {
   pcre2_match_context* ctx = m.contextFor(subject.size());
   const auto match = [&] {
     const auto* text = reinterpret_cast<PCRE2_SPTR>(subject.data());
@@ -204,7 +204,7 @@ bool TPelmoraREgExCls::run(std::string_view subject, size_t offset, TPelmoraMatc
 }
 
 bool TPelmoraREgExCls::search(std::string_view subject, TPelmoraMatch& m) const {
-  return run(subject, 0, m);
+  return searchFrom(subject, 0, m);
 }
 
 bool TPelmoraREgExCls::search(std::string_view subject) const {
@@ -217,7 +217,7 @@ std::string TPelmoraREgExCls::replaceAll(std::string_view subject,
   TPelmoraMatch m;
   std::string out;
   size_t pos = 0;
-  while (pos <= subject.size() && run(subject, pos, m)) {
+  while (pos <= subject.size() && searchFrom(subject, pos, m)) {
     out.append(subject.substr(pos, m.start() - pos));
     out.append(replacement);
     pos = m.start() + m.length();

@@ -83,6 +83,9 @@ class TPelmoraREgExCls {
   bool search(std::string_view subject, TPelmoraMatch& m) const;
   // Convenience for cold paths: search with a match block of its own.
   bool search(std::string_view subject) const;
+  // Searches from a byte offset on; match positions count from the start
+  // of the subject.
+  bool searchFrom(std::string_view subject, size_t offset, TPelmoraMatch& m) const;
   // Replaces every non-overlapping match by the literal replacement.
   std::string replaceAll(std::string_view subject, std::string_view replacement) const;
   // The bytes a match can begin with, as the engine's own start analysis
@@ -91,7 +94,6 @@ class TPelmoraREgExCls {
   std::bitset<256> possibleFirstBytes() const;
 
  private:
-  bool run(std::string_view subject, size_t offset, TPelmoraMatch& m) const;
   std::bitset<256> firstBytesByTrial() const;
 
   std::string m_sPattern;

@@ -1,10 +1,10 @@
 #include "source/PrepareSource.h"
 
 #include "base/PelmoraText.h"
-#include "base/PelmoraTrace.h"
 #include "lexer/PelmoraLine.h"
 #include "lexer/PelmoraRegExCls.h"
 #include "pelmora/PelmoraException.h"
+#include "source/PelmoraCodeView.h"
 
 namespace {
 
@@ -35,16 +35,22 @@ bool endsWithContinuation(std::string_view line) {
   return line.ends_with('_') && (line.size() == 1 || isBlank(line[line.size() - 2]));
 }
 
-// Both one-line-If tests need "Then " (any case). Line preparation cannot
-// make those letters where the line had no "hen ", so without it the answer
-// is no.
+// The one-line-If tests need "Then " or "Then:" (any case); without "hen "
+// or "hen:" the answer is no.
 bool mayHoldThen(std::string_view line) {
   for (size_t i = 0; i + 4 <= line.size(); ++i) {
     if ((line[i] | 0x20) == 'h' && (line[i + 1] | 0x20) == 'e' && (line[i + 2] | 0x20) == 'n' &&
-        line[i + 3] == ' ')
+        (line[i + 3] == ' ' || line[i + 3] == ':'))
       return true;
   }
   return false;
+}
+
+// The tests see the code only: "Then" or "Else" in a literal, a reference
+// or the comment counts for nothing.
+bool isOneLineIf(const TCodeView& line) {
+  const PreparationPatterns& p = PreparationPatterns::get();
+  return TPreparedSource::hasThenElse(line.view()) || p.reThenText.search(line.code());
 }
 
 }  // namespace
@@ -77,13 +83,7 @@ bool TPreparedSource::hasThenElse(std::string_view iLine) {
 }
 
 bool TPreparedSource::isOneLineIf(std::string_view iLine) {
-  // With the trace on, every line is parsed as before, so the trace is whole.
-  if (!traceEnabled() && !mayHoldThen(iLine)) return false;
-  const PreparationPatterns& p = PreparationPatterns::get();
-  if (hasThenElse(iLine)) return true;
-  TPelmoraLine line;
-  line.parseLine(iLine);
-  return p.reThenText.search(line.getLine());
+  return mayHoldThen(iLine) && ::isOneLineIf(TCodeView(iLine));
 }
 
 // Source preparation: blank lines dropped, continued lines joined, one-line
@@ -141,20 +141,21 @@ void TPreparedSource::splitOneLineIfs() {
   std::vector<TPreparedLine> split;
   split.reserve(m_lstLines.size() + 1);  // and the end marker
   for (const TPreparedLine& line : m_lstLines) {
+    if (!mayHoldThen(line.sText)) {
+      split.push_back(line);
+      continue;
+    }
     try {
-      if (isOneLineIf(line.sText)) {
-        splitOneLineIf(line.sText, line.iSourceLine, split);
-      } else if (line.sText.find(':') != std::string_view::npos &&
-                 p.reThenColon.search(line.sText, m)) {
-        std::string spaced(line.sText);
-        spaced[m.start() + 4] = ' ';
-        if (isOneLineIf(spaced))
-          splitOneLineIf(spaced, line.iSourceLine, split);
-        else
-          split.push_back(line);
-      } else {
-        split.push_back(line);
+      TCodeView viewed(line.sText);
+      bool oneLineIf = ::isOneLineIf(viewed);
+      if (!oneLineIf && p.reThenColon.search(viewed.view(), m)) {
+        viewed.setByte(m.start() + 4, ' ');
+        oneLineIf = ::isOneLineIf(viewed);
       }
+      if (oneLineIf)
+        splitOneLineIf(viewed, line.iSourceLine, split);
+      else
+        split.push_back(line);
     } catch (TPelmoraException& error) {
       error.setSourceLine(line.iSourceLine);
       throw;
@@ -163,15 +164,22 @@ void TPreparedSource::splitOneLineIfs() {
   m_lstLines = std::move(split);
 }
 
-void TPreparedSource::splitOneLineIf(std::string_view line, int32_t sourceLine,
+// The spans are found in the view and cut out of the line.
+void TPreparedSource::splitOneLineIf(const TCodeView& line, int32_t sourceLine,
                                      std::vector<TPreparedLine>& out) {
   const auto& p = PreparationPatterns::get();
-  out.push_back({own(p.reThenRest.replaceAll(line, "Then")), sourceLine});
-  out.push_back(
-      {own(trim(p.reElseRest.replaceAll(p.reUpToThen.replaceAll(line, ""), ""))), sourceLine});
-  if (p.reElseWithText.search(line)) {
+  TCodeView ifLine = line;
+  ifLine.replaceAll(p.reThenRest, "Then");
+  out.push_back({own(ifLine.text()), sourceLine});
+  TCodeView thenPart = line;
+  thenPart.replaceAll(p.reUpToThen, "");
+  thenPart.replaceAll(p.reElseRest, "");
+  out.push_back({own(trim(thenPart.text())), sourceLine});
+  if (p.reElseWithText.search(line.view())) {
+    TCodeView elsePart = line;
+    elsePart.replaceAll(p.reUpToElse, "");
     out.push_back({"Else", sourceLine});
-    out.push_back({own(trim(p.reUpToElse.replaceAll(line, ""))), sourceLine});
+    out.push_back({own(trim(elsePart.text())), sourceLine});
   }
   out.push_back({"End If", sourceLine});
 }

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+class TCodeView;
+
 // One prepared line and the 1-based line of the source it comes from: the
 // first line of a joined continuation, the If line for every part of a split.
 struct TPreparedLine {
@@ -39,7 +41,7 @@ class TPreparedSource {
  private:
   void joinContinuedLines();
   void splitOneLineIfs();
-  void splitOneLineIf(std::string_view line, int32_t sourceLine, std::vector<TPreparedLine>& out);
+  void splitOneLineIf(const TCodeView& line, int32_t sourceLine, std::vector<TPreparedLine>& out);
   // Keeps a line made by the preparation and gives its view.
   std::string_view own(std::string line);
 

@@ -25,10 +25,8 @@ if (a) {
 } else {
   b = 3;
 }
-if (a) {
-  // x
-} else {
-  y();
+if (a) { // x Else y
+  y = 3;
 }
 if (a) {
   

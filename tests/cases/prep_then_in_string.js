@@ -1,3 +1,1 @@
-MsgBox("Then");
-go("");
-// End If; // <<<!!! Manual modification necessary!
+MsgBox("Then go");

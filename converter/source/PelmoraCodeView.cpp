@@ -1,0 +1,50 @@
+#include "source/PelmoraCodeView.h"
+
+#include "base/PelmoraText.h"
+#include "lexer/PelmoraLineParts.h"
+
+TCodeView::TCodeView(std::string_view line)
+    : m_sText(line), m_sView(line), m_iCommentStart(line.size()) {
+  TLineParts parts(line);
+  TLinePart part;
+  while (parts.next(part)) {
+    if (part.kind == TLinePartKind::Code) continue;
+    const size_t at = static_cast<size_t>(part.text.data() - line.data());
+    m_sView.replace(at, part.text.size(), part.text.size(), '_');
+    if (part.kind == TLinePartKind::Comment) m_iCommentStart = at;
+  }
+}
+
+std::string_view TCodeView::code() const {
+  return trimView(std::string_view(m_sView).substr(0, m_iCommentStart));
+}
+
+void TCodeView::replaceAll(const TPelmoraREgExCls& pattern, std::string_view replacement) {
+  TPelmoraMatch m;
+  std::string text;
+  std::string view;
+  size_t commentStart = std::string::npos;
+  size_t pos = 0;
+  // Copies the bytes up to `end` and finds the comment start among them.
+  auto keep = [&](size_t end) {
+    if (commentStart == std::string::npos && m_iCommentStart < end)
+      commentStart = view.size() + (m_iCommentStart > pos ? m_iCommentStart - pos : 0);
+    text.append(m_sText, pos, end - pos);
+    view.append(m_sView, pos, end - pos);
+  };
+  while (pos <= m_sView.size() && pattern.searchFrom(m_sView, pos, m)) {
+    keep(m.start());
+    text.append(replacement);
+    view.append(replacement);
+    pos = m.start() + m.length();
+  }
+  keep(m_sView.size());
+  m_sText = std::move(text);
+  m_sView = std::move(view);
+  m_iCommentStart = commentStart == std::string::npos ? m_sView.size() : commentStart;
+}
+
+void TCodeView::setByte(size_t at, char c) {
+  m_sText.at(at) = c;
+  m_sView.at(at) = c;
+}
