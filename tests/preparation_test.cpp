@@ -116,6 +116,39 @@ TEST(SourcePreparation, PreparedLines) {
   }
 }
 
+// Directives, and the lines of every branch after the first, are flagged.
+TEST(SourcePreparation, ConditionalCompilationIsFlagged) {
+  struct Case {
+    const char* what;
+    Lines source;
+    std::vector<bool> flags;  // per prepared line, without the end marker
+  };
+  const Case cases[] = {
+      {"branches", {"#If A Then", "a", "#ElseIf B Then", "b", "#Else", "c", "#End If", "d"},
+       {true, false, true, true, true, true, true, false}},
+      {"#Const alone", {"#Const X = 1", "a"}, {true, false}},
+      {"nested frames", {"#If A Then", "#If B Then", "a", "#Else", "b", "#End If", "c", "#End If"},
+       {true, true, false, true, true, true, false, true}},
+      {"inside a later branch", {"#If A", "#Else", "#If B", "a", "#End If", "b", "#End If", "c"},
+       {true, true, true, true, true, true, true, false}},
+      {"unmatched directives", {"#End If", "a", "#Else", "b"}, {true, false, true, false}},
+      {"any letter case, blanks and tabs", {"#if a", "#ELSE", "a", "#end \t If", "b"},
+       {true, true, true, true, false}},
+      {"whole words only", {"#IfA", "#Elsewhere", "#End Iffy", "#If(", "#Const"},
+       {false, false, false, true, true}},
+      {"a continued directive", {"#If A _", "Then", "#Else", "b _", "c"}, {true, true, true}},
+      {"not split", {"#If A Then", "#Else", "If a Then b"}, {true, true, true}},
+  };
+  for (const Case& c : cases) {
+    TPreparedSource prepared;
+    prepared.cleanup(c.source);
+    std::vector<bool> flags;
+    for (size_t i = 0; i + 1 < prepared.size(); ++i) flags.push_back(prepared.isConditional(i));
+    EXPECT_EQ(flags, c.flags) << c.what;
+    EXPECT_FALSE(prepared.isConditional(prepared.size() - 1)) << c.what;
+  }
+}
+
 TEST(SourcePreparation, SourceListIsLeftAlone) {
   const Lines source = {"  If a Then b  ", ""};
   const Lines copy = source;

@@ -30,6 +30,8 @@ class TPelmoraConv {
   // The source line of the current prepared line (the last one past the end).
   int32_t getCurrentSourceLine() const;
   std::string getCurrentLineAsString() const { return m_oCurrentLine.getLine(); }
+  // True on a line of conditional compilation, which is never translated.
+  bool isCurrentLineConditional() const;
   size_t getLineCount() const { return m_oSource.size(); }
   std::vector<std::string> getLines() const { return m_oSource.lines(); }
 

@@ -22,6 +22,7 @@ struct PreparationPatterns {
   TPelmoraREgExCls reThenAndOne{"(?i)Then .", ""};
   TPelmoraREgExCls reSpaceElse{"(?i) Else ", ""};
   TPelmoraREgExCls reUpToLineBreak{".*", "", {.anchored = true}};
+  TPelmoraREgExCls reDirective{R"((?i)^#(ElseIf|Else|If|Const|End[ \t]+If)(?![\p{L}\p{N}_]))", ""};
 
   static const PreparationPatterns& get() {
     static const PreparationPatterns patterns;
@@ -86,8 +87,9 @@ bool TPreparedSource::isOneLineIf(std::string_view iLine) {
   return mayHoldThen(iLine) && ::isOneLineIf(TCodeView(iLine));
 }
 
-// Source preparation: blank lines dropped, continued lines joined, one-line
-// If statements split into blocks, and the end marker appended.
+// Source preparation: blank lines dropped, continued lines joined,
+// conditional compilation flagged, one-line If statements split into
+// blocks, and the end marker appended.
 void TPreparedSource::cleanup(const std::vector<std::string>& lstVBA) {
   m_lstLines.reserve(lstVBA.size() + 1);
   for (size_t i = 0; i < lstVBA.size(); ++i) {
@@ -95,6 +97,7 @@ void TPreparedSource::cleanup(const std::vector<std::string>& lstVBA) {
     if (!trimmed.empty()) m_lstLines.push_back({trimmed, static_cast<int32_t>(i + 1)});
   }
   joinContinuedLines();
+  flagConditionalLines();
   splitOneLineIfs();
   m_lstLines.push_back({TPelmoraLine::kEndMarker, static_cast<int32_t>(lstVBA.size())});
 }
@@ -133,6 +136,36 @@ void TPreparedSource::joinContinuedLines() {
   m_lstLines = std::move(joined);
 }
 
+// "#If" opens a frame, "#ElseIf" and "#Else" put it in a later branch,
+// "#End If" closes it; a directive without its frame changes nothing. The
+// directives and the lines in a later branch of any open frame are flagged:
+// only the first branch is converted.
+void TPreparedSource::flagConditionalLines() {
+  const auto& p = PreparationPatterns::get();
+  TPelmoraMatch m;
+  std::vector<bool> frames;  // the open frames: in a later branch?
+  int framesInLaterBranch = 0;
+  for (TPreparedLine& line : m_lstLines) {
+    if (!line.sText.starts_with('#') || !p.reDirective.search(line.sText, m)) {
+      line.bConditional = framesInLaterBranch > 0;
+      continue;
+    }
+    line.bConditional = true;
+    const std::string directive = asciiLower(m.group(line.sText, 1));
+    if (directive == "if") {
+      frames.push_back(false);
+    } else if (directive == "else" || directive == "elseif") {
+      if (!frames.empty() && !frames.back()) {
+        frames.back() = true;
+        ++framesInLaterBranch;
+      }
+    } else if (directive != "const" && !frames.empty()) {  // #End If
+      if (frames.back()) --framesInLaterBranch;
+      frames.pop_back();
+    }
+  }
+}
+
 // Each line is tested on its own and the lines a split inserts are not
 // tested again. "Then:" ("If n = 0 Then: Exit Function") counts as "Then ".
 void TPreparedSource::splitOneLineIfs() {
@@ -141,7 +174,7 @@ void TPreparedSource::splitOneLineIfs() {
   std::vector<TPreparedLine> split;
   split.reserve(m_lstLines.size() + 1);  // and the end marker
   for (const TPreparedLine& line : m_lstLines) {
-    if (!mayHoldThen(line.sText)) {
+    if (line.bConditional || !mayHoldThen(line.sText)) {
       split.push_back(line);
       continue;
     }

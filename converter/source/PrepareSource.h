@@ -1,6 +1,7 @@
 // Source preparation: the user's lines become the prepared line list the
-// conversion works on. Blank lines are dropped, continued lines joined, each
-// one-line If split into a block, and the end marker appended.
+// conversion works on. Blank lines are dropped, continued lines joined, the
+// lines of conditional compilation flagged, each one-line If split into a
+// block, and the end marker appended.
 #pragma once
 
 #include <cstddef>
@@ -17,6 +18,9 @@ class TCodeView;
 struct TPreparedLine {
   std::string_view sText;
   int32_t iSourceLine;
+  // A conditional-compilation directive ("#If", "#Else", ...) or a line of a
+  // branch after the first: written for manual work, never translated.
+  bool bConditional = false;
 };
 
 class TPreparedSource {
@@ -30,6 +34,7 @@ class TPreparedSource {
   std::string_view line(size_t index) const { return m_lstLines.at(index).sText; }
   // The end marker counts as the last source line.
   int32_t sourceLine(size_t index) const { return m_lstLines.at(index).iSourceLine; }
+  bool isConditional(size_t index) const { return m_lstLines.at(index).bConditional; }
   std::vector<std::string> lines() const;
 
   // True when a prepared line is a single-line If to be split into a block
@@ -40,6 +45,7 @@ class TPreparedSource {
 
  private:
   void joinContinuedLines();
+  void flagConditionalLines();
   void splitOneLineIfs();
   void splitOneLineIf(const TCodeView& line, int32_t sourceLine, std::vector<TPreparedLine>& out);
   // Keeps a line made by the preparation and gives its view.

@@ -48,8 +48,10 @@ void TPelmoraTranslator::translateSelect() {
   const std::string selector = m_oExpr.getExpression();
   skipEmptyLines();
   int clauseIndex = 1;
-  while (ln.peek() != "End Select") {
-    if (ln.peek() == "Case") {
+  while (m_oConv.isCurrentLineConditional() || ln.peek() != "End Select") {
+    if (m_oConv.isCurrentLineConditional()) {
+      translate();
+    } else if (ln.peek() == "Case") {
       translateCase(selector, clauseIndex);
       ++clauseIndex;
     } else if (ln.atEnd()) {

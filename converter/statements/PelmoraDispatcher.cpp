@@ -6,6 +6,13 @@
 
 void TPelmoraTranslator::translate() {
   TTraceScope trace("TPelmoraConverter.translate");
+  // Conditional compilation is written whole, before any look-ahead drops a
+  // word of it.
+  if (m_oConv.isCurrentLineConditional()) {
+    translatePunt();
+    trace.exit();
+    return;
+  }
   const std::string token = line().peek();
   const TTokenType type = line().peekTokenType();
   if (traceEnabled()) traceLine("-> Peek: " + token + "; PeekType: " + tokenTypeName(type));
@@ -57,7 +64,8 @@ void TPelmoraTranslator::raiseUnexpectedEnd(const TPelmoraOpenBlock* innermost) 
   throw error;
 }
 
-// Statements with no JavaScript counterpart, commented out for manual work.
+// Statements with no JavaScript counterpart, and lines of conditional
+// compilation, commented out for manual work.
 void TPelmoraTranslator::translatePunt() {
   writeLine(markManual(line().getLine()));
   m_oConv.advance();

@@ -13,7 +13,7 @@ std::vector<std::string> TPelmoraTranslator::conversionPelmora(
   m_oWriter.expectLines(m_oConv.getLineCount());
   try {
     m_oConv.advance();
-    while (!line().atEnd()) translate();
+    while (m_oConv.isCurrentLineConditional() || !line().atEnd()) translate();
   } catch (TPelmoraException& error) {
     error.setSourceLine(m_oConv.getCurrentSourceLine());
     throw;
@@ -37,7 +37,7 @@ void TPelmoraTranslator::passEmptyLine() {
 }
 
 void TPelmoraTranslator::skipEmptyLines() {
-  while (trimView(line().peek()).empty()) passEmptyLine();
+  while (!m_oConv.isCurrentLineConditional() && trimView(line().peek()).empty()) passEmptyLine();
 }
 
 void TPelmoraTranslator::nextStatement() {
@@ -52,10 +52,15 @@ bool TPelmoraTranslator::nextIsOneOf(std::initializer_list<std::string_view> clo
                      [&](std::string_view closer) { return line().peek() == closer; });
 }
 
+// A line of conditional compilation closes nothing: it is looked at by
+// nobody but the dispatcher.
 void TPelmoraTranslator::translateUntil(std::initializer_list<std::string_view> closers,
                                         TAtEnd atEnd) {
-  while (!nextIsOneOf(closers)) {
-    if (atEnd == TAtEnd::Close && line().atEnd()) return;
+  while (true) {
+    if (!m_oConv.isCurrentLineConditional()) {
+      if (nextIsOneOf(closers)) return;
+      if (atEnd == TAtEnd::Close && line().atEnd()) return;
+    }
     translate();
   }
 }

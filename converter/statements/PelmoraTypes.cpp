@@ -11,7 +11,11 @@ void TPelmoraTranslator::translateType() {
   // Written after the move, so the header carries the first member's comment.
   m_oConv.advance();
   writeLine(typeName, " = function() {};  // Creates an empty class");
-  while (ln.peek() != "End Type") {
+  while (m_oConv.isCurrentLineConditional() || ln.peek() != "End Type") {
+    if (m_oConv.isCurrentLineConditional()) {
+      translate();
+      continue;
+    }
     if (ln.atEnd()) raiseUnexpectedEnd(&block);
     ln.readNextAsMember();  // a member is named like a property after "."
     const std::string member = ln.getToken(true);
