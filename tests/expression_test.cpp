@@ -242,7 +242,8 @@ TEST(BalancedParentheses, CopiesTheGroup) {
   expectCases({{"(.x, 2)", "(ws.x,2)"}, {"(.Step)", "(ws.Step)"}}, glb, Reader::kParentheses);
 }
 
-// Look-ahead counting: getPeekCount is the running total of the line.
+// Look-ahead counting: getPeekCount is the running total of the line; the
+// limit holds only for the looks between two tokens taken.
 std::string chain(const std::string& operand, int count) {
   std::string text = operand;
   for (int i = 1; i < count; ++i) text += " + " + operand;
