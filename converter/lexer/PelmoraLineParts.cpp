@@ -34,18 +34,18 @@ bool startsWithRem(std::string_view text) {
 
 // Code runs up to the next character that may open another part.
 size_t TLineParts::codeLength() {
-  size_t i = 0;
-  for (; i < m_sRest.size(); ++i) {
+  const size_t n = m_sRest.size();
+  for (size_t i = 0; i < n; ++i) {
     const char c = m_sRest[i];
-    if (i > 0 && (c == '\'' || c == '"' || c == '[' ||
-                  (m_bStatementStart && startsWithRem(m_sRest.substr(i)))))
-      break;
-    if (c == ':')
+    if (i > 0 && (c == '\'' || c == '"' || c == '[')) return i;
+    if (c == ':') {
       m_bStatementStart = true;
-    else if (!isBlank(c))
+    } else if (m_bStatementStart && !isBlank(c)) {
+      if (i > 0 && startsWithRem(m_sRest.substr(i))) return i;
       m_bStatementStart = false;
+    }
   }
-  return i;
+  return n;
 }
 
 bool TLineParts::next(TLinePart& part) {

@@ -19,29 +19,28 @@ std::string_view TCodeView::code() const {
   return trimView(std::string_view(m_sView).substr(0, m_iCommentStart));
 }
 
-void TCodeView::replaceAll(const TPelmoraREgExCls& pattern, std::string_view replacement) {
+TCodeView TCodeView::replaced(const TPelmoraREgExCls& pattern,
+                              std::string_view replacement) const {
   TPelmoraMatch m;
-  std::string text;
-  std::string view;
+  TCodeView out;
   size_t commentStart = std::string::npos;
   size_t pos = 0;
   // Copies the bytes up to `end` and finds the comment start among them.
   auto keep = [&](size_t end) {
     if (commentStart == std::string::npos && m_iCommentStart < end)
-      commentStart = view.size() + (m_iCommentStart > pos ? m_iCommentStart - pos : 0);
-    text.append(m_sText, pos, end - pos);
-    view.append(m_sView, pos, end - pos);
+      commentStart = out.m_sView.size() + (m_iCommentStart > pos ? m_iCommentStart - pos : 0);
+    out.m_sText.append(m_sText, pos, end - pos);
+    out.m_sView.append(m_sView, pos, end - pos);
   };
   while (pos <= m_sView.size() && pattern.searchFrom(m_sView, pos, m)) {
     keep(m.start());
-    text.append(replacement);
-    view.append(replacement);
+    out.m_sText.append(replacement);
+    out.m_sView.append(replacement);
     pos = m.start() + m.length();
   }
   keep(m_sView.size());
-  m_sText = std::move(text);
-  m_sView = std::move(view);
-  m_iCommentStart = commentStart == std::string::npos ? m_sView.size() : commentStart;
+  out.m_iCommentStart = commentStart == std::string::npos ? out.m_sView.size() : commentStart;
+  return out;
 }
 
 void TCodeView::setByte(size_t at, char c) {

@@ -18,14 +18,16 @@ class TCodeView {
   // The view without the comment, trimmed.
   std::string_view code() const;
 
-  // Each match of the pattern in the view is replaced, in the view and in
-  // the line alike.
-  void replaceAll(const TPelmoraREgExCls& pattern, std::string_view replacement);
+  // The line and view with each match of the pattern in the view replaced,
+  // in both alike.
+  TCodeView replaced(const TPelmoraREgExCls& pattern, std::string_view replacement) const;
   // Sets the byte at a position of both.
   void setByte(size_t at, char c);
 
  private:
+  TCodeView() = default;
+
   std::string m_sText;
   std::string m_sView;
-  size_t m_iCommentStart;  // the line's length when there is no comment
+  size_t m_iCommentStart = 0;  // the line's length when there is no comment
 };

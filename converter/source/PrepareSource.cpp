@@ -201,18 +201,12 @@ void TPreparedSource::splitOneLineIfs() {
 void TPreparedSource::splitOneLineIf(const TCodeView& line, int32_t sourceLine,
                                      std::vector<TPreparedLine>& out) {
   const auto& p = PreparationPatterns::get();
-  TCodeView ifLine = line;
-  ifLine.replaceAll(p.reThenRest, "Then");
-  out.push_back({own(ifLine.text()), sourceLine});
-  TCodeView thenPart = line;
-  thenPart.replaceAll(p.reUpToThen, "");
-  thenPart.replaceAll(p.reElseRest, "");
+  out.push_back({own(line.replaced(p.reThenRest, "Then").text()), sourceLine});
+  const TCodeView thenPart = line.replaced(p.reUpToThen, "").replaced(p.reElseRest, "");
   out.push_back({own(trim(thenPart.text())), sourceLine});
   if (p.reElseWithText.search(line.view())) {
-    TCodeView elsePart = line;
-    elsePart.replaceAll(p.reUpToElse, "");
     out.push_back({"Else", sourceLine});
-    out.push_back({own(trim(elsePart.text())), sourceLine});
+    out.push_back({own(trim(line.replaced(p.reUpToElse, "").text())), sourceLine});
   }
   out.push_back({"End If", sourceLine});
 }
