@@ -3,7 +3,9 @@
 #include "base/PelmoraText.h"
 #include "statements/PelmoraTranslator.h"
 
-std::vector<std::string> TPelmora::convert(const std::vector<std::string>& lstVBACode) {
+namespace {
+
+void checkUtf8(const std::vector<std::string>& lstVBACode) {
   for (size_t i = 0; i < lstVBACode.size(); ++i) {
     if (!::isValidUtf8(lstVBACode[i])) {
       TPelmoraException error("Input is not valid UTF-8 (source line " + std::to_string(i + 1) +
@@ -12,8 +14,23 @@ std::vector<std::string> TPelmora::convert(const std::vector<std::string>& lstVB
       throw error;
     }
   }
+}
+
+}  // namespace
+
+std::vector<std::string> TPelmora::convert(const std::vector<std::string>& lstVBACode) {
+  checkUtf8(lstVBACode);
   TPelmoraTranslator translator;
   return translator.conversionPelmora(lstVBACode);
+}
+
+TPelmoraConversion TPelmora::convertWithNotes(const std::vector<std::string>& lstVBACode) {
+  checkUtf8(lstVBACode);
+  TPelmoraTranslator translator(true);
+  TPelmoraConversion conversion;
+  conversion.lstLines = translator.conversionPelmora(lstVBACode);
+  conversion.lstNotes = translator.takeNotes();
+  return conversion;
 }
 
 bool TPelmora::isValidUtf8(std::string_view sText) { return ::isValidUtf8(sText); }

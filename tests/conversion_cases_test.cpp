@@ -58,9 +58,24 @@ TEST_P(ConversionCase, ConvertsAsExpected) {
   if (fs::exists(expectedJs)) {
     EXPECT_EQ(error, "");
     EXPECT_EQ(joinLines(output), joinLines(readLines(expectedJs)));
+    // Notes never change the output.
+    const TPelmoraConversion withNotes = TPelmora::convertWithNotes(input);
+    EXPECT_EQ(withNotes.lstLines, output);
+    for (const TPelmoraNote& note : withNotes.lstNotes) {
+      EXPECT_LT(note.iOutputLine, output.size()) << note.sIdentifier;
+      EXPECT_GE(note.iSourceLine, 1) << note.sIdentifier;
+      EXPECT_LE(note.iSourceLine, static_cast<int32_t>(input.size())) << note.sIdentifier;
+    }
   } else {
     const auto expected = readLines(expectedErr);
     EXPECT_EQ(error, expected.empty() ? "" : expected.front());
+    std::string errorWithNotes;
+    try {
+      TPelmora::convertWithNotes(input);
+    } catch (const TPelmoraException& e) {
+      errorWithNotes = e.getString();
+    }
+    EXPECT_EQ(errorWithNotes, error);
   }
 }
 

@@ -43,12 +43,14 @@ TPelmoraExpression::TNesting::TNesting(TPelmoraExpression& owner) : m_oOwner(own
 
 std::string TPelmoraExpression::getExpression() {
   TTraceScope trace("TLine.getExpression");
+  TShapeLevel shape(*this);
   std::string text = getSum();
   if (m_oLine.peek() == ":=") {
-    m_oLine.skipToken();
+    recordOperator(m_oLine.getToken(true));
     const std::string right = getNotPrefix();
     text = "\"" + text + " :=\", " + right;
   }
+  shape.finish();
   return trace.exit(std::move(text));
 }
 
@@ -58,7 +60,9 @@ std::string TPelmoraExpression::getOperatorChain(const char* traceName,
   TTraceScope trace(traceName);
   std::string text = (this->*operand)();
   while (isMember(m_oLine.peek(), operators)) {
-    text += fixOperators(m_oLine.getToken(true));
+    const std::string& op = m_oLine.getToken(true);
+    recordOperator(op);
+    text += fixOperators(op);
     text += (this->*operand)();
   }
   return trace.exit(std::move(text));
@@ -75,6 +79,7 @@ std::string TPelmoraExpression::getNotPrefix() {
   if (m_oLine.peek() != "Not") text = getComparison();
   while (m_oLine.peek() == "Not") {
     const TNesting nesting(*this);
+    recordNot();
     text += fixOperators(m_oLine.getToken(true));
     text += setParentheses(getNotPrefix());
   }
@@ -86,7 +91,9 @@ std::string TPelmoraExpression::getComparison() {
   const auto& operators = TPelmoraTables::get().lstCompareOperators;
   std::string text = getLogical();
   while (isMember(m_oLine.peek(), operators)) {
-    const std::string op = fixOperators(m_oLine.getToken(true));
+    const std::string& token = m_oLine.getToken(true);
+    recordOperator(token);
+    const std::string op = fixOperators(token);
     if (op == "Like") {
       const std::string right = getLogical();
       text = "Like(" + text + "," + right + ")";
@@ -117,6 +124,7 @@ std::string TPelmoraExpression::getPower() {
   while (m_oLine.peek() == "^") {
     const TNesting nesting(*this);
     m_oLine.skipToken();
+    recordOperator("^");
     const std::string exponent = getPower();
     text = "exp(" + text + ", " + exponent + ")";
   }
@@ -130,24 +138,33 @@ std::string TPelmoraExpression::getFactor() {
   std::string text;
   if (type == TTokenType::Id) {
     text = getName();
-  } else if (type == TTokenType::Num || type == TTokenType::Str) {
+    recordNameOperand(text);
+  } else if (type == TTokenType::Num) {
     text = m_oLine.getToken(true);
+    recordNumberOperand(text);
+  } else if (type == TTokenType::Str) {
+    text = m_oLine.getToken(true);
+    recordOperand(TValueKind::String);
   } else if (p == ".") {
     text = getWithMember();
+    recordOperand(TValueKind::Unknown);
   } else if (p == "Not") {
     text = getNotPrefix();
   } else if (p == "New") {
     m_oLine.skipToken();
     text = "new " + getName();
+    recordOperand(TValueKind::Unknown);
   } else if (p == "(") {
     // The closing token is taken whatever it is.
     const TNesting nesting(*this);
     text = m_oLine.getToken(true);
     text += getExpression();
+    recordOperand(m_oLastKind);
     text += m_oLine.getToken(true);
   } else {
     // Literals of other kinds, keywords, and any token out of place.
     text = m_oLine.getToken(true);
+    if (!text.empty()) recordOtherOperand(type);
   }
   return trace.exit(std::move(text));
 }

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "expr/PelmoraExpressionShape.h"
 #include "expr/PelmoraGlb.h"
+#include "expr/PelmoraNoteCollector.h"
+#include "expr/PelmoraValueKinds.h"
 #include "lexer/PelmoraLine.h"
 
 class TPelmoraExpression {
@@ -16,8 +19,11 @@ class TPelmoraExpression {
   static constexpr int kMaxNesting = 256;
 
   // Reads the tokens of `line`; array and With names come from `names`.
-  TPelmoraExpression(TPelmoraLine& line, const TPelmoraGlb& names)
-      : m_oLine(line), m_oNames(names) {}
+  // With `notes`, what VBA computes otherwise than the text written is noted
+  // there; the text is the same either way.
+  TPelmoraExpression(TPelmoraLine& line, const TPelmoraGlb& names,
+                     TPelmoraNoteCollector* notes = nullptr)
+      : m_oLine(line), m_oNames(names), m_pNotes(notes) {}
 
   // One expression, with an optional named-argument marker ":=".
   std::string getExpression();
@@ -26,6 +32,9 @@ class TPelmoraExpression {
   // A parenthesised group copied token by token, names translated. With
   // `markTo`, each To keyword of the group is written as kMarkedTo.
   std::string getBalancedParentheses(bool markTo = false);
+  // What the notes know of the value of the expression read last; Unknown
+  // without notes.
+  TValueKind getLastKind() const { return m_oLastKind; }
 
  private:
   using TLevel = std::string (TPelmoraExpression::*)();
@@ -56,6 +65,31 @@ class TPelmoraExpression {
                                TLevel operand);
   static std::string setParentheses(const std::string& text);
 
+  // The shape of each expression level being read, innermost last, for the
+  // notes (PelmoraExpressionNotes.cpp). A level left by an error is dropped.
+  // Without notes nothing is recorded.
+  class TShapeLevel {
+   public:
+    explicit TShapeLevel(TPelmoraExpression& owner);
+    ~TShapeLevel();
+    TShapeLevel(const TShapeLevel&) = delete;
+    TShapeLevel& operator=(const TShapeLevel&) = delete;
+    // The level is read: its notes are given and its kind is kept.
+    void finish();
+
+   private:
+    TPelmoraExpression& m_oOwner;
+    bool m_bOpen = false;
+  };
+  void recordOperand(TValueKind kind);
+  void recordNameOperand(const std::string& text);
+  void recordNumberOperand(const std::string& text);
+  // A literal of another kind, a keyword or a token out of place.
+  void recordOtherOperand(TTokenType type);
+  void recordOperator(std::string_view token);
+  void recordNot();
+  void note(TNoteKind kind, std::string_view detail = {});
+
   // A name; right after a "." a keyword that is one word counts as one.
   std::string getName(bool iAfterDot);
   // Argument lists and subscripts.
@@ -67,4 +101,9 @@ class TPelmoraExpression {
   TPelmoraLine& m_oLine;
   const TPelmoraGlb& m_oNames;
   int m_iNesting = 0;
+  TPelmoraNoteCollector* m_pNotes;
+  // Kept for reuse: the levels open are the first m_iShapeDepth.
+  std::vector<TExpressionShape> m_lstShapes;
+  size_t m_iShapeDepth = 0;
+  TValueKind m_oLastKind = TValueKind::Unknown;
 };

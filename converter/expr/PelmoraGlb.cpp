@@ -30,6 +30,36 @@ bool TPelmoraGlb::isTypeName(const std::string& name) const {
                      [&](const std::string& type) { return asciiLower(type) == lowered; });
 }
 
+void TPelmoraGlb::declareVariable(const std::string& name, const std::string& type) {
+  auto& types = m_iSubNesting <= 0 ? m_globalTypes : m_localTypes;
+  types.insert_or_assign(asciiLower(name), type);
+}
+
+const std::string* TPelmoraGlb::getDeclaredType(const std::string& name) const {
+  if (m_localTypes.empty() && m_globalTypes.empty()) return nullptr;
+  const std::string key = asciiLower(name);
+  for (const auto* types : {&m_localTypes, &m_globalTypes}) {
+    const auto it = types->find(key);
+    if (it != types->end()) return &it->second;
+  }
+  return nullptr;
+}
+
+void TPelmoraGlb::addByRefParameter(const std::string& name) {
+  m_byRefParameters.push_back(asciiLower(name));
+}
+
+bool TPelmoraGlb::takeByRefParameter(const std::string& name) {
+  if (m_byRefParameters.empty()) return false;
+  const auto it = std::find(m_byRefParameters.begin(), m_byRefParameters.end(), asciiLower(name));
+  if (it == m_byRefParameters.end()) return false;
+  m_byRefParameters.erase(it);
+  return true;
+}
+
 void TPelmoraGlb::leaveSub() {
-  if (m_iSubNesting-- == 1) clearLocalNames();
+  if (m_iSubNesting-- != 1) return;
+  clearLocalNames();
+  m_localTypes.clear();
+  m_byRefParameters.clear();
 }

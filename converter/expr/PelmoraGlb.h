@@ -1,11 +1,14 @@
 // The registry of names a conversion has seen: array names (local to the
 // current procedure, or global), the objects of the open With blocks, the
 // user types, and the procedure and Function being translated. Statements
-// fill it; the expression translator reads it.
+// fill it; the expression translator reads it. For the notes it also keeps
+// the types variables are declared with, the ByRef parameters of the
+// procedure, and the module's Option Base and Option Compare.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class TPelmoraGlb {
@@ -28,8 +31,25 @@ class TPelmoraGlb {
   void addTypeName(const std::string& name) { m_typeNames.push_back(name); }
   bool isTypeName(const std::string& name) const;
 
+  // Declared types of variables and parameters ("Long"): local inside a
+  // procedure, global outside; names compared without regard to letter case.
+  void declareVariable(const std::string& name, const std::string& type);
+  // The declared type, the local one first; nullptr for a name never declared.
+  const std::string* getDeclaredType(const std::string& name) const;
+
+  // Parameters of the procedure being translated that VBA passes ByRef.
+  void addByRefParameter(const std::string& name);
+  // True for a ByRef parameter, once: the name is forgotten then.
+  bool takeByRefParameter(const std::string& name);
+
+  // "Option Base 1" and "Option Compare Text" of the module.
+  bool isOptionBaseOne() const { return m_bOptionBaseOne; }
+  void setOptionBaseOne(bool on) { m_bOptionBaseOne = on; }
+  bool isOptionCompareText() const { return m_bOptionCompareText; }
+  void setOptionCompareText(bool on) { m_bOptionCompareText = on; }
+
   // Procedures open around the current statement. Leaving the outermost
-  // forgets its local array names.
+  // forgets its local array names, declared types and ByRef parameters.
   int32_t getSubNestingValue() const { return m_iSubNesting; }
   void enterSub() { ++m_iSubNesting; }
   void leaveSub();
@@ -47,6 +67,12 @@ class TPelmoraGlb {
   std::vector<std::string> m_globalNames;
   std::vector<std::string> m_withNames;
   std::vector<std::string> m_typeNames;
+  // Lower-case name -> declared type.
+  std::unordered_map<std::string, std::string> m_localTypes;
+  std::unordered_map<std::string, std::string> m_globalTypes;
+  std::vector<std::string> m_byRefParameters;  // lower case
+  bool m_bOptionBaseOne = false;
+  bool m_bOptionCompareText = false;
   int32_t m_iSubNesting = 0;
   std::string m_sFunctionName;
   std::string m_sPropertyName;

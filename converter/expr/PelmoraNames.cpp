@@ -98,6 +98,7 @@ std::string TPelmoraExpression::getBalancedParentheses(bool markTo) {
         result += TPelmoraLine::kMarkedTo;
       else
         result += fixOperators(token);
+      if (token == "\\") note(TNoteKind::IntegerDivision);
     }
   }
   result += m_oLine.getToken(true);

@@ -6,6 +6,7 @@
 // the front of what is left.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,10 @@ class TPelmoraLine {
   std::string getOriginal() const;
   // True when the preparation made "Function Get..." of "Property Get ...".
   bool isPropertyGet() const { return m_bPropertyGet; }
+  // The 1-based source line the line was read from, as the cursor tells it
+  // (a line prepared anew keeps it); 0 when not told.
+  int32_t getSourceLine() const { return m_iSourceLine; }
+  void setSourceLine(int32_t iSourceLine) { m_iSourceLine = iSourceLine; }
 
   // Tokens. peek counts against the look-ahead limit and throws
   // TPelmoraLoopingException past it: the limit holds for the look-aheads
@@ -89,6 +94,7 @@ class TPelmoraLine {
   bool m_bEndMarker = false;
   bool m_bAfterMemberDot = false;  // the last token taken was "." (or "!")
   bool m_bPropertyGet = false;
+  int32_t m_iSourceLine = 0;
   TPelmoraMatch m_oMatch;
 
   // The last scan, reused while the cursor stays where it began: a token is

@@ -4,8 +4,10 @@
 
 void TPelmoraConv::advance() {
   ++m_iCurrentLineNumber;
-  if (m_iCurrentLineNumber < static_cast<int32_t>(m_oSource.size()))
-    m_oCurrentLine.parseLine(m_oSource.line(static_cast<size_t>(m_iCurrentLineNumber)));
+  if (m_iCurrentLineNumber >= static_cast<int32_t>(m_oSource.size())) return;
+  const auto index = static_cast<size_t>(m_iCurrentLineNumber);
+  m_oCurrentLine.parseLine(m_oSource.line(index));
+  m_oCurrentLine.setSourceLine(m_oSource.sourceLine(index));
 }
 
 std::string TPelmoraConv::getLine(int32_t iLineNumber) const {

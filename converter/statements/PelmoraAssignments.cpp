@@ -2,6 +2,7 @@
 #include "statements/PelmoraTranslator.h"
 #include "statements/PelmoraPatterns.h"
 #include "base/PelmoraText.h"
+#include "expr/PelmoraValueKinds.h"
 
 namespace {
 
@@ -17,6 +18,12 @@ bool beginsArgument(const std::string& next, TTokenType type) {
 
 bool isSeparator(const std::string& token) { return token == "," || token == ";"; }
 
+// "Array(5)": with "new" in front, an empty array of 5 elements.
+bool isArrayOfOneNumber(std::string_view value) {
+  if (!value.starts_with("Array(") || !value.ends_with(")")) return false;
+  return isWholeNumberLiteral(value.substr(6, value.size() - 7));
+}
+
 }  // namespace
 
 void TPelmoraTranslator::translateAssignment() { translateAssignment(nullptr); }
@@ -29,6 +36,7 @@ void TPelmoraTranslator::translateAssignment(const std::string* rereadSource) {
   std::string name = m_oExpr.getName();
 
   if (ln.peek() == ":") {  // a label
+    discardNotes();
     writeLine(markManual(name + " " + trim(ln.getRest())));
     m_oConv.advance();
     return;
@@ -43,6 +51,7 @@ void TPelmoraTranslator::translateAssignment(const std::string* rereadSource) {
     const size_t blank = original.find(' ');
     if (blank != std::string::npos) {
       m_iRereadLine = lineNumber;
+      discardNotes();  // the statement is read again
       const std::string source = rereadSource ? *rereadSource : ln.getLineFrom(start);
       ln.parseLine(original);
       const std::string prepared = m_oConv.getCurrentLineAsString();
@@ -67,6 +76,8 @@ void TPelmoraTranslator::translateAssignment(const std::string* rereadSource) {
     if (name == m_oNames.getFunctionName() ||
         (!property.empty() && asciiLower(name) == asciiLower(property)))
       name = "_" + m_oNames.getFunctionName();
+    else if (m_oNames.takeByRefParameter(name))
+      addNote(TNoteKind::ByRefAssignment, name);
     std::string prefix;
     if (ln.peek() == "New") {
       ln.skipToken();
@@ -75,10 +86,12 @@ void TPelmoraTranslator::translateAssignment(const std::string* rereadSource) {
       prefix = "new ";
       m_oNames.declareName(name);
     }
+    const std::string value = m_oExpr.getExpression();
+    if (!prefix.empty() && isArrayOfOneNumber(value)) addNote(TNoteKind::ArrayOfOneNumber);
     statement = std::move(name);
     statement += " = ";
     statement += prefix;
-    statement += m_oExpr.getExpression();
+    statement += value;
   } else if (beginsArgument(next, ln.peekTokenType())) {
     statement = name + "(" + readArguments(true) + ")";
   } else {
@@ -162,6 +175,7 @@ bool TPelmoraTranslator::unreadTokensLeft() {
 
 // The statement's whole text, commented out for manual work; on to the next line.
 void TPelmoraTranslator::writeForManualWork(const std::string& source) {
+  discardNotes();
   writeLine(markManual(source));
   m_oConv.advance();
 }

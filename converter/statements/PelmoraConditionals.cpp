@@ -46,13 +46,14 @@ void TPelmoraTranslator::translateSelect() {
   ln.skipToken();  // Select
   ln.skipToken();  // Case
   const std::string selector = m_oExpr.getExpression();
+  const TValueKind selectorKind = m_oExpr.getLastKind();
   skipEmptyLines();
   int clauseIndex = 1;
   while (m_oConv.isCurrentLineConditional() || ln.peek() != "End Select") {
     if (m_oConv.isCurrentLineConditional()) {
       translate();
     } else if (ln.peek() == "Case") {
-      translateCase(selector, clauseIndex);
+      translateCase(selector, selectorKind, clauseIndex);
       ++clauseIndex;
     } else if (ln.atEnd()) {
       raiseUnexpectedEnd();
@@ -63,8 +64,17 @@ void TPelmoraTranslator::translateSelect() {
   m_oConv.advance();
 }
 
-void TPelmoraTranslator::translateCase(const std::string& selector, int clauseIndex) {
+void TPelmoraTranslator::translateCase(const std::string& selector, TValueKind selectorKind,
+                                       int clauseIndex) {
   TPelmoraLine& ln = line();
+  // Each value is compared with the selector.
+  const auto readValue = [&] {
+    std::string value = m_oExpr.getExpression();
+    if (m_oNames.isOptionCompareText() &&
+        (selectorKind == TValueKind::String || m_oExpr.getLastKind() == TValueKind::String))
+      addNote(TNoteKind::CompareTextComparison);
+    return value;
+  };
   ln.skipToken();
   const std::string prefix = clauseIndex == 1 ? "" : "} else ";
   if (ln.peek() == "Else") {
@@ -77,13 +87,13 @@ void TPelmoraTranslator::translateCase(const std::string& selector, int clauseIn
       if (ln.peek() == "Is") ln.skipToken();
       if (isTokenType(TTokenType::Op) && ln.peek() != "-" && ln.peek() != "+") {
         const std::string op = fixOperators(ln.getToken(true));
-        const std::string value = m_oExpr.getExpression();
+        const std::string value = readValue();
         condition += selector + " " + op + " " + parenthesizeCaseValue(value);
       } else {
-        const std::string value = m_oExpr.getExpression();
+        const std::string value = readValue();
         if (ln.peek() == "To") {
           ln.skipToken();
-          const std::string upper = m_oExpr.getExpression();
+          const std::string upper = readValue();
           condition += selector + " >= " + value + " && " + selector + " <= " + upper;
         } else {
           condition += selector + " == " + parenthesizeCaseValue(value);

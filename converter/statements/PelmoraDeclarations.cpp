@@ -15,25 +15,43 @@ std::string removeMarks(std::string text, std::string_view replacement) {
   return text;
 }
 
-// The length of each dimension: the bounds without parentheses, split at ",",
-// each cut down to its upper bound.
-std::vector<std::string> boundList(const std::string& markedBounds) {
+// The bounds without parentheses, split at ",".
+std::vector<std::string> splitEntries(const std::string& markedBounds) {
   std::string rest;
   for (char c : markedBounds)
     if (c != '(' && c != ')') rest += c;
-  std::vector<std::string> bounds;
-  if (rest.empty()) return bounds;
+  std::vector<std::string> entries;
+  if (rest.empty()) return entries;
   size_t from = 0;
   while (true) {
     const size_t comma = rest.find(',', from);
-    std::string entry = rest.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
-    const size_t to = entry.rfind(kToMark);
-    if (to != std::string::npos) entry = entry.substr(to + kToMark.size());
-    bounds.push_back(removeMarks(std::move(entry), "To"));
+    entries.push_back(rest.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
     if (comma == std::string::npos) break;
     from = comma + 1;
   }
+  return entries;
+}
+
+// The length of each dimension: each entry cut down to its upper bound.
+std::vector<std::string> boundList(const std::string& markedBounds) {
+  std::vector<std::string> bounds = splitEntries(markedBounds);
+  for (std::string& entry : bounds) {
+    const size_t to = entry.rfind(kToMark);
+    if (to != std::string::npos) entry = entry.substr(to + kToMark.size());
+    entry = removeMarks(std::move(entry), "To");
+  }
   return bounds;
+}
+
+// Each dimension's lower bound as written, empty where only the upper bound
+// is given.
+std::vector<std::string> lowerBounds(const std::string& markedBounds) {
+  std::vector<std::string> lower;
+  for (const std::string& entry : splitEntries(markedBounds)) {
+    const size_t to = entry.find(kToMark);
+    lower.push_back(to == std::string::npos ? std::string() : entry.substr(0, to));
+  }
+  return lower;
 }
 
 // The k-th loop variable name (1-based): a, b, ..., z, aa, ab, ...
@@ -49,18 +67,24 @@ std::string loopLetters(size_t k) {
 
 }  // namespace
 
+// A statement gives at most one note on start values and one on array
+// bounds, however many declarators it has.
 void TPelmoraTranslator::translateDim() {
   TPelmoraLine& ln = line();
   const std::string keyword = ln.getToken(true);
+  bool notedStartValue = false;
+  bool notedBounds = false;
   while (true) {
     std::string name = ln.getToken(true);
     if (name == "Preserve") name = ln.getToken(true);
 
     std::string boundsText;
     std::vector<std::string> bounds;
+    std::vector<std::string> lower;
     if (ln.peek() == "(") {
       const std::string marked = m_oExpr.getBalancedParentheses(true);
       bounds = boundList(marked);
+      lower = lowerBounds(marked);
       if (marked.find(kToMark) != std::string::npos)
         boundsText = "(/* " + removeMarks(marked, " To ") + " */)";
       else
@@ -94,6 +118,8 @@ void TPelmoraTranslator::translateDim() {
       }
     }
 
+    const std::string declaredType = typeText;  // before it becomes a comment
+    if (boundsText.empty()) m_oNames.declareVariable(name, declaredType);
     bool userType = false;
     if (!typeText.empty()) {
       // "As New T" creates its object the way a user type does.
@@ -104,23 +130,34 @@ void TPelmoraTranslator::translateDim() {
     }
 
     const std::string valuePart = initialValue.empty() ? "" : " = " + initialValue;
+    // Notes go with the line about to be written.
+    const auto noteBounds = [&] {
+      if (!notedBounds) notedBounds = noteArrayBounds(lower);
+    };
     if (boundsText.empty()) {
+      if (!userType && initialValue.empty() && !notedStartValue)
+        notedStartValue = noteStartValue(declaredType);
       if (userType)
         writeLine("var ", name, valuePart, " = new ", typeText, "();");
       else
         writeLine("var ", name, valuePart, "; ", typeText);
     } else if (keyword != "ReDim") {
-      if (!initialValue.empty())
+      if (!initialValue.empty()) {
         writeLine("var ", name, " = new Array(", initialValue, "); ", typeText);
-      else if (bounds.size() <= 1)
-        writeLine("var ", name, " = new Array(", bounds.empty() ? "" : bounds.front(), ");");
-      else
-        translateArrayDim(name, typeText + " // multi-dim", bounds);
+      } else {
+        noteBounds();
+        if (bounds.size() <= 1)
+          writeLine("var ", name, " = new Array(", bounds.empty() ? "" : bounds.front(), ");");
+        else
+          translateArrayDim(name, typeText + " // multi-dim", bounds);
+      }
       m_oNames.declareName(name);
     } else if (!m_oNames.isArrayName(name)) {
+      noteBounds();
       writeLine("var ", name, " = new Array", boundsText, "; ", typeText, " // ReDim decl");
       m_oNames.declareName(name);
     } else if (boundsText.find(',') != std::string::npos) {
+      noteBounds();
       translateArrayDim(name, typeText, bounds);
     }
 

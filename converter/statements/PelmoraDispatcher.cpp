@@ -45,6 +45,7 @@ void TPelmoraTranslator::translate() {
   } else if (token == "Type") {
     translateType();
   } else if (type == TTokenType::Punt) {
+    noteModuleOption(line().getLine());
     translatePunt();
   } else if (token == "On Error") {
     translateOnError();
@@ -53,6 +54,9 @@ void TPelmoraTranslator::translate() {
   } else {
     translateOther();
   }
+  // A note the statement gave but wrote no line for (a ReDim of an array
+  // already declared) must not reach a later statement's line.
+  discardNotes();
   trace.exit();
 }
 

@@ -1,4 +1,5 @@
 // For, For Each, Do and While loops.
+#include "expr/PelmoraValueKinds.h"
 #include "statements/PelmoraTranslator.h"
 
 void TPelmoraTranslator::translateFor() {
@@ -28,6 +29,12 @@ void TPelmoraTranslator::translateFor() {
       incrementOperator = "+=";
     }
   }
+
+  // A counter that only ever holds whole numbers counts as one for the
+  // notes, unless it was declared otherwise.
+  if (isWholeNumberLiteral(start) && isWholeNumberLiteral(step) &&
+      !m_oNames.getDeclaredType(variable))
+    m_oNames.declareVariable(variable, "Long");
 
   std::string increment;
   if (step == "1" && incrementOperator == "+=")

@@ -44,11 +44,13 @@ void TPelmoraTranslator::translateFunction() {
       resultType += ln.getCurrentToken();
     }
   }
+  const std::string declaredResult = resultType;
   if (!resultType.empty()) resultType = " // " + resultType;
 
   writeLine("function ", name, "(", parameters, ") {", resultType);
   {
     TPelmoraWriter::TIndent body(m_oWriter);
+    noteFunctionResult(declaredResult, "_" + name);
     writeLine("var _", name, " = \"\"; // Stores return value");
     nextStatement();
     translateUntil({"End Function"}, TAtEnd::Fail);
@@ -63,7 +65,8 @@ void TPelmoraTranslator::translateFunction() {
 }
 
 // "(ByVal a As Long, Optional b As Long = 1)" gives "a, /*Optional*/b /*= 1*/".
-// Array parameters ("arr()") are registered as array names.
+// Array parameters ("arr()") are registered as array names; for the notes,
+// the parameters' types and which of them VBA passes ByRef (all but ByVal).
 std::string TPelmoraTranslator::translateParameters() {
   TPelmoraLine& ln = line();
   if (ln.peek() != "(") return "";
@@ -71,12 +74,15 @@ std::string TPelmoraTranslator::translateParameters() {
   std::string text;
   while (ln.peek() != ")") {
     std::string prefix;
+    bool byValue = false;
     while (true) {  // any run of modifiers, each written in source order
       if (ln.peek() == "ByRef") {
         prefix += "/*ByRef*/";
       } else if (ln.peek() == "Optional") {
         prefix += "/*Optional*/";
-      } else if (ln.peek() != "ByVal") {
+      } else if (ln.peek() == "ByVal") {
+        byValue = true;
+      } else {
         break;
       }
       ln.skipToken();
@@ -84,11 +90,14 @@ std::string TPelmoraTranslator::translateParameters() {
     const std::string bare = ln.peek();
     const std::string full = m_oExpr.getName();
     if (bare != full) m_oNames.declareName(bare);
+    if (!byValue && !full.empty()) m_oNames.addByRefParameter(bare);
     text += prefix + bare;
+    std::string type;
     if (ln.peek() == "As") {
       ln.skipToken();
-      m_oExpr.getName();
+      type = m_oExpr.getName();
     }
+    if (bare == full) m_oNames.declareVariable(bare, type);
     if (ln.peek() == "=") {
       ln.skipToken();
       text += " /*= " + m_oExpr.getExpression() + "*/";

@@ -6,6 +6,14 @@
 #include "base/PelmoraText.h"
 #include "pelmora/PelmoraException.h"
 
+TPelmoraTranslator::TPelmoraTranslator(bool iKeepNotes)
+    : m_pNotes(iKeepNotes ? std::make_unique<TPelmoraNoteCollector>(m_oConv.getCurrentLine())
+                          : nullptr) {}
+
+std::vector<TPelmoraNote> TPelmoraTranslator::takeNotes() {
+  return m_pNotes ? m_pNotes->takeNotes() : std::vector<TPelmoraNote>();
+}
+
 std::vector<std::string> TPelmoraTranslator::conversionPelmora(
     const std::vector<std::string>& lstVBACode) {
   if (lstVBACode.empty()) return {};

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,7 +13,9 @@
 
 #include "expr/PelmoraExpression.h"
 #include "expr/PelmoraGlb.h"
+#include "expr/PelmoraNoteCollector.h"
 #include "pelmora/PelmoraException.h"
+#include "pelmora/PelmoraNotes.h"
 #include "source/PelmoraConv.h"
 #include "statements/PelmoraWriter.h"
 
@@ -21,13 +24,17 @@ class TPelmoraTranslator {
   // Blocks open at once before a conversion refuses to go deeper.
   static constexpr int kMaxBlockNesting = 256;
 
-  TPelmoraTranslator() = default;
+  // With `iKeepNotes`, the conversion keeps notes where the JavaScript
+  // means something else than the VBA; the output is the same either way.
+  explicit TPelmoraTranslator(bool iKeepNotes = false);
   TPelmoraTranslator(const TPelmoraTranslator&) = delete;
   TPelmoraTranslator& operator=(const TPelmoraTranslator&) = delete;
 
   // Prepares the source lines and translates them statement by statement up
   // to the end marker; then every opened block must have been closed.
   std::vector<std::string> conversionPelmora(const std::vector<std::string>& lstVBACode);
+  // The notes of the conversion, once it has returned; none unless kept.
+  std::vector<TPelmoraNote> takeNotes();
 
  private:
   // What a block's body loop does at the end of the source.
@@ -58,6 +65,14 @@ class TPelmoraTranslator {
   }
   static std::string markManual(const std::string& text) {
     return TPelmoraWriter::markManual(text);
+  }
+  // A note for the next line written, when notes are kept.
+  void addNote(TNoteKind kind, std::string_view first = {}, std::string_view second = {}) {
+    if (m_pNotes) m_pNotes->add(kind, first, second);
+  }
+  // The notes waiting are about text written for manual work, or not at all.
+  void discardNotes() {
+    if (m_pNotes) m_pNotes->discardPending();
   }
   void passEmptyLine();
   void skipEmptyLines();
@@ -100,7 +115,7 @@ class TPelmoraTranslator {
   // Conditionals.
   void translateIf();
   void translateSelect();
-  void translateCase(const std::string& selector, int clauseIndex);
+  void translateCase(const std::string& selector, TValueKind selectorKind, int clauseIndex);
   static std::string parenthesizeCaseValue(const std::string& value);
 
   // Loops.
@@ -115,10 +130,18 @@ class TPelmoraTranslator {
   void translateWith();
   void translateOnError();
 
+  // Notes of declarations and Option statements (PelmoraStatementNotes.cpp).
+  // Each returns true when it gave a note.
+  bool noteStartValue(const std::string& type);
+  bool noteArrayBounds(const std::vector<std::string>& lowerBounds);
+  void noteFunctionResult(const std::string& resultType, const std::string& returnVariable);
+  void noteModuleOption(const std::string& statement);
+
   TPelmoraConv m_oConv;
   TPelmoraGlb m_oNames;
-  TPelmoraWriter m_oWriter{m_oConv};
-  TPelmoraExpression m_oExpr{m_oConv.getCurrentLine(), m_oNames};
+  std::unique_ptr<TPelmoraNoteCollector> m_pNotes;  // null unless notes are kept
+  TPelmoraWriter m_oWriter{m_oConv, m_pNotes.get()};
+  TPelmoraExpression m_oExpr{m_oConv.getCurrentLine(), m_oNames, m_pNotes.get()};
   std::vector<TPelmoraOpenBlock> m_lstOpenBlocks;
   int32_t m_iRereadLine = -1;  // the prepared line last re-read for a comma after a name
   int m_iWithNewCount = 0;     // "With New" blocks so far: each names its object

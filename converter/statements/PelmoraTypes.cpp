@@ -1,5 +1,5 @@
 // Type blocks: a user type becomes an empty constructor with one prototype
-// property per member.
+// property per member. Members start undefined, not at VBA's 0 or "".
 #include "statements/PelmoraTranslator.h"
 
 void TPelmoraTranslator::translateType() {
@@ -11,6 +11,7 @@ void TPelmoraTranslator::translateType() {
   // Written after the move, so the header carries the first member's comment.
   m_oConv.advance();
   writeLine(typeName, " = function() {};  // Creates an empty class");
+  bool notedStartValue = false;  // one note on start values per Type block
   while (m_oConv.isCurrentLineConditional() || ln.peek() != "End Type") {
     if (m_oConv.isCurrentLineConditional()) {
       translate();
@@ -25,6 +26,8 @@ void TPelmoraTranslator::translateType() {
       memberType = ln.peek();
     }
     const bool userType = m_oNames.isTypeName(memberType);
+    if (!userType && !member.empty() && !notedStartValue)
+      notedStartValue = noteStartValue(memberType);
     if (!userType) memberType = "// " + memberType;
     if (member.empty())
       writeLine(ln.getRest());

@@ -12,6 +12,7 @@ void TPelmoraWriter::writeLine(std::string text) {
     text += "// ";
     text += trimView(current.getComment());
   }
+  if (m_pNotes) m_pNotes->attachPending(m_lstOutput.size());
   m_lstOutput.push_back(std::move(text));
 }
 

@@ -7,12 +7,15 @@
 #include <utility>
 #include <vector>
 
+#include "expr/PelmoraNoteCollector.h"
 #include "source/PelmoraConv.h"
 
 class TPelmoraWriter {
  public:
-  // Comments are taken from the cursor's current line at the moment of writing.
-  explicit TPelmoraWriter(const TPelmoraConv& conv) : m_oConv(conv) {}
+  // Comments are taken from the cursor's current line at the moment of
+  // writing; the notes waiting in `notes`, if given, go to the line written.
+  explicit TPelmoraWriter(const TPelmoraConv& conv, TPelmoraNoteCollector* notes = nullptr)
+      : m_oConv(conv), m_pNotes(notes) {}
 
   void writeLine(std::string text);
   // The pieces joined with nothing between them.
@@ -52,6 +55,7 @@ class TPelmoraWriter {
 
  private:
   const TPelmoraConv& m_oConv;
+  TPelmoraNoteCollector* m_pNotes;
   int32_t m_iDepth = 0;
   std::vector<std::string> m_lstOutput;
 };

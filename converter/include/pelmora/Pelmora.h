@@ -13,6 +13,11 @@
 // "Looping because of illegal input: " and the line. Each call is an
 // independent conversion; calls on different threads do not interfere.
 // Output lines that need work by hand are told by TPelmoraMarks.
+//
+//   TPelmoraConversion c = TPelmora::convertWithNotes(vbaLines);
+//
+// converts alike and also tells where the JavaScript means something else
+// than the VBA (TPelmoraNote); c.lstLines is exactly what convert returns.
 #pragma once
 
 #include <string>
@@ -21,12 +26,14 @@
 
 #include "pelmora/PelmoraException.h"
 #include "pelmora/PelmoraMarks.h"
+#include "pelmora/PelmoraNotes.h"
 
 class TPelmora {
  public:
   TPelmora() = delete;
 
   static std::vector<std::string> convert(const std::vector<std::string>& lstVBACode);
+  static TPelmoraConversion convertWithNotes(const std::vector<std::string>& lstVBACode);
 
   // True when the text is well-formed UTF-8, as convert requires.
   static bool isValidUtf8(std::string_view sText);

@@ -1,0 +1,148 @@
+#include "expr/PelmoraExpressionShape.h"
+
+namespace {
+
+// Not binds more loosely than the comparisons and more tightly than And.
+constexpr int kNotPrecedence = 4;
+
+}  // namespace
+
+void TExpressionShape::addOperator(std::string_view token) {
+  TOperator op = TOperator::Compare;  // "=", "<>", "<", ">", "<=", ">=", "Like"
+  if (token == "^") op = TOperator::Power;
+  else if (token == "*") op = TOperator::Multiply;
+  else if (token == "/") op = TOperator::Divide;
+  else if (token == "\\") op = TOperator::IntegerDivide;
+  else if (token == "Mod") op = TOperator::Mod;
+  else if (token == "+") op = TOperator::Add;
+  else if (token == "-") op = TOperator::Subtract;
+  else if (token == "&") op = TOperator::Concatenate;
+  else if (token == "Is" || token == "IsNot") op = TOperator::Is;
+  else if (token == "And") op = TOperator::And;
+  else if (token == "Or") op = TOperator::Or;
+  else if (token == "Xor") op = TOperator::Xor;
+  else if (token == ":=") op = TOperator::NamedArgument;
+  m_lstItems.push_back({TItemType::Operator, TValueKind::Unknown, op});
+}
+
+// VBA's order, the tightest first.
+int TExpressionShape::precedence(TOperator op) {
+  switch (op) {
+    case TOperator::Power: return 12;
+    case TOperator::Multiply:
+    case TOperator::Divide: return 10;
+    case TOperator::IntegerDivide: return 9;
+    case TOperator::Mod: return 8;
+    case TOperator::Add:
+    case TOperator::Subtract: return 7;
+    case TOperator::Concatenate: return 6;
+    case TOperator::Compare:
+    case TOperator::Is: return 5;
+    case TOperator::And: return 3;
+    case TOperator::Or: return 2;
+    case TOperator::Xor: return 1;
+    case TOperator::NamedArgument: return 0;
+  }
+  return 0;
+}
+
+TValueKind TExpressionShape::finish(TPelmoraNoteCollector& notes, bool compareText) {
+  m_pNotes = &notes;
+  m_bCompareText = compareText;
+  m_iNext = 0;
+  TValue value;
+  // Whatever the grammar let through ("a Not b", an operator for an
+  // operand) is grouped as far as it goes; every round takes an item.
+  while (m_iNext < m_lstItems.size()) {
+    const size_t before = m_iNext;
+    value = parseBinary(0);
+    if (m_iNext == before) ++m_iNext;
+  }
+  return m_iNext == m_lstItems.size() ? value.kind : TValueKind::Unknown;
+}
+
+// Left to right within one precedence: "a - b - c" is "(a - b) - c".
+TExpressionShape::TValue TExpressionShape::parseBinary(int minPrecedence) {
+  TValue left = parseUnary();
+  while (m_iNext < m_lstItems.size() && m_lstItems[m_iNext].type == TItemType::Operator) {
+    const TOperator op = m_lstItems[m_iNext].op;
+    const int p = precedence(op);
+    if (p < minPrecedence) break;
+    ++m_iNext;
+    const TValue right = parseBinary(p + 1);
+    left = combine(op, left, right);
+  }
+  return left;
+}
+
+TExpressionShape::TValue TExpressionShape::parseUnary() {
+  if (m_iNext >= m_lstItems.size()) return {};
+  const TItem& item = m_lstItems[m_iNext];
+  if (item.type == TItemType::Not) {
+    ++m_iNext;
+    return combineNot(parseBinary(kNotPrecedence + 1));
+  }
+  if (item.type == TItemType::Operand) {
+    ++m_iNext;
+    return {item.kind, false};
+  }
+  return {};  // a missing operand
+}
+
+TExpressionShape::TValue TExpressionShape::combine(TOperator op, TValue left, TValue right) {
+  using K = TValueKind;
+  const K l = left.kind;
+  const K r = right.kind;
+  const bool bothWhole = l == K::WholeNumber && r == K::WholeNumber;
+  const bool bothNumeric = isNumeric(l) && isNumeric(r);
+  switch (op) {
+    case TOperator::Power:
+      if (left.isPower) m_pNotes->add(TNoteKind::PowerChain);
+      return {K::Number, true};
+    case TOperator::Multiply:
+      return {bothWhole ? K::WholeNumber : bothNumeric ? K::Number : K::Unknown};
+    case TOperator::Divide:
+      return {K::Number};
+    case TOperator::IntegerDivide:
+      m_pNotes->add(TNoteKind::IntegerDivision);
+      return {K::WholeNumber};
+    case TOperator::Mod:
+      if (!bothWhole) m_pNotes->add(TNoteKind::ModRounding);
+      return {K::WholeNumber};
+    case TOperator::Add:
+    case TOperator::Subtract:
+      if (bothWhole) return {K::WholeNumber};
+      if (bothNumeric) return {K::Number};
+      if ((l == K::Date && isNumeric(r)) || (isNumeric(l) && r == K::Date)) return {K::Date};
+      return {};
+    case TOperator::Concatenate:
+      if (l != K::String && r != K::String && (isNumeric(l) || isNumeric(r)))
+        m_pNotes->add(TNoteKind::ConcatenationOfNumbers);
+      return {K::String};
+    case TOperator::Compare:
+      if (m_bCompareText && (l == K::String || r == K::String))
+        m_pNotes->add(TNoteKind::CompareTextComparison);
+      return {K::Boolean};
+    case TOperator::Is:
+      return {K::Boolean};
+    case TOperator::And:
+    case TOperator::Or:
+      // With a truth value on either side the two agree on true and false.
+      if ((isNumeric(l) || isNumeric(r)) && l != K::Boolean && r != K::Boolean)
+        m_pNotes->add(op == TOperator::And ? TNoteKind::BitwiseAnd : TNoteKind::BitwiseOr);
+      [[fallthrough]];
+    case TOperator::Xor:
+      // The script's ^ works bit by bit as VBA's Xor does.
+      if (l == K::Boolean && r == K::Boolean) return {K::Boolean};
+      return {isNumeric(l) || isNumeric(r) ? K::WholeNumber : K::Unknown};
+    case TOperator::NamedArgument:
+      return {};
+  }
+  return {};
+}
+
+TExpressionShape::TValue TExpressionShape::combineNot(TValue operand) {
+  if (!isNumeric(operand.kind)) return {operand.kind == TValueKind::Boolean ? TValueKind::Boolean : TValueKind::Unknown};
+  m_pNotes->add(TNoteKind::BitwiseNot);
+  return {TValueKind::WholeNumber};
+}

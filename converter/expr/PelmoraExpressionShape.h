@@ -1,0 +1,59 @@
+// One expression level (a whole expression, a parenthesised group, an
+// argument) as VBA reads it. The translator's grammar glues text in source
+// order and does not follow VBA's precedence: in "a > 1 And b < 2" its And
+// sees "1" and "b". The shape records the operands' kinds and the operators
+// in source order while the text is read, then groups them by VBA's
+// precedence to find where VBA computes something else than the JavaScript
+// written: And on numbers, Mod on fractions, a chain of ^, and so on.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "expr/PelmoraNoteCollector.h"
+#include "expr/PelmoraValueKinds.h"
+
+class TExpressionShape {
+ public:
+  void addOperand(TValueKind kind) { m_lstItems.push_back({TItemType::Operand, kind, {}}); }
+  // A binary operator token as the tokenizer gives it ("Mod", "\", "<>"),
+  // or ":=".
+  void addOperator(std::string_view token);
+  void addNot() { m_lstItems.push_back({TItemType::Not, TValueKind::Unknown, {}}); }
+  // Empty, for the next level.
+  void clear() { m_lstItems.clear(); }
+
+  // Groups the level, gives its notes to `notes` (comparisons of text only
+  // under Option Compare Text) and returns the kind of its value.
+  TValueKind finish(TPelmoraNoteCollector& notes, bool compareText);
+
+ private:
+  enum class TItemType : uint8_t { Operand, Operator, Not };
+  enum class TOperator : uint8_t {
+    Power, Multiply, Divide, IntegerDivide, Mod, Add, Subtract, Concatenate,
+    Compare, Is, And, Or, Xor, NamedArgument,
+  };
+  struct TItem {
+    TItemType type;
+    TValueKind kind;
+    TOperator op;
+  };
+  // A grouped value: its kind, and whether it is a power (for chains of ^).
+  struct TValue {
+    TValueKind kind = TValueKind::Unknown;
+    bool isPower = false;
+  };
+
+  static int precedence(TOperator op);
+  TValue parseBinary(int minPrecedence);
+  TValue parseUnary();
+  TValue combine(TOperator op, TValue left, TValue right);
+  TValue combineNot(TValue operand);
+
+  std::vector<TItem> m_lstItems;
+  // While finishing.
+  size_t m_iNext = 0;
+  TPelmoraNoteCollector* m_pNotes = nullptr;
+  bool m_bCompareText = false;
+};

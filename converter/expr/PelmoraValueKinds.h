@@ -1,0 +1,32 @@
+// What the notes know of a value in VBA: whole number, number, text, truth
+// value or date, or nothing at all. They learn it from literals, from the
+// types variables are declared with, and from VBA's own functions.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class TPelmoraGlb;
+
+enum class TValueKind : uint8_t { Unknown, WholeNumber, Number, String, Boolean, Date };
+
+inline bool isNumeric(TValueKind kind) {
+  return kind == TValueKind::WholeNumber || kind == TValueKind::Number;
+}
+
+// The kind a declared type gives its variables, letter case aside: Long
+// gives WholeNumber, Double Number, "String * 10" String. Variant, Object,
+// user types and arrays of any type give Unknown.
+TValueKind kindOfType(std::string_view typeName);
+
+// The type's usual spelling ("long" gives "Long"), or the text as it is.
+std::string typeSpelling(std::string_view typeName);
+
+// The kind of a name as the expression translator writes it: True or False,
+// a variable declared with a type or named with a "$", or a call of a VBA
+// function whose result is known ("Len(s)" is a whole number).
+TValueKind kindOfName(std::string_view text, const TPelmoraGlb& names);
+
+// Digits only, or a hexadecimal literal ("0x1F"), with any signs in front.
+bool isWholeNumberLiteral(std::string_view text);

@@ -1,0 +1,68 @@
+// The notes that declarations and Option statements give: the value a
+// declared variable starts with, array bounds, the start of a Function's
+// result, and the module's Option Base and Option Compare.
+#include <algorithm>
+#include <sstream>
+
+#include "base/PelmoraText.h"
+#include "expr/PelmoraValueKinds.h"
+#include "statements/PelmoraTranslator.h"
+
+bool TPelmoraTranslator::noteStartValue(const std::string& type) {
+  switch (kindOfType(type)) {
+    case TValueKind::WholeNumber:
+    case TValueKind::Number:
+      addNote(TNoteKind::DeclaredNumber, typeSpelling(type));
+      return true;
+    case TValueKind::String:
+      addNote(TNoteKind::DeclaredString);
+      return true;
+    case TValueKind::Boolean:
+      addNote(TNoteKind::DeclaredBoolean);
+      return true;
+    case TValueKind::Date:
+      addNote(TNoteKind::DeclaredDate);
+      return true;
+    case TValueKind::Unknown:
+      break;
+  }
+  return false;
+}
+
+// One entry per dimension: its lower bound as written, or empty when only
+// the upper bound is given.
+bool TPelmoraTranslator::noteArrayBounds(const std::vector<std::string>& lowerBounds) {
+  if (lowerBounds.empty()) return false;
+  const bool fromOne =
+      std::any_of(lowerBounds.begin(), lowerBounds.end(), [&](const std::string& lower) {
+        return lower.empty() ? m_oNames.isOptionBaseOne() : trimView(lower) != "0";
+      });
+  addNote(fromOne ? TNoteKind::ArrayLowerBound : TNoteKind::ArrayUpperBound);
+  return true;
+}
+
+void TPelmoraTranslator::noteFunctionResult(const std::string& resultType,
+                                            const std::string& returnVariable) {
+  const TValueKind kind = kindOfType(resultType);
+  if (isNumeric(kind) || kind == TValueKind::Date)
+    addNote(TNoteKind::FunctionResultNumber, typeSpelling(resultType), returnVariable);
+  else if (kind == TValueKind::Boolean)
+    addNote(TNoteKind::FunctionResultBoolean, {}, returnVariable);
+}
+
+// "Option Base 1" and "Option Compare Text" hold for the rest of the module.
+void TPelmoraTranslator::noteModuleOption(const std::string& statement) {
+  std::istringstream words(asciiLower(statement));
+  std::string option;
+  std::string name;
+  std::string value;
+  words >> option >> name >> value;
+  if (option != "option") return;
+  if (name == "base") {
+    m_oNames.setOptionBaseOne(value == "1");
+    if (value == "1") addNote(TNoteKind::OptionBase);
+  } else if (name == "compare") {
+    m_oNames.setOptionCompareText(value == "text");
+    if (value == "text") addNote(TNoteKind::OptionCompareText);
+  }
+}
