@@ -89,6 +89,8 @@ TCliOptions parseCliOptions(const std::vector<std::string>& lstArgs) {
       options.m_bHelp = true;
     } else if (arg == "--version") {
       options.m_bVersion = true;
+    } else if (arg == "--notes") {
+      options.m_bNotes = true;
     } else if (cursor.takeValue(arg, "-o", "--output", value)) {
       options.m_sOutputFile = value;
     } else if (cursor.takeValue(arg, "", "--out-dir", value)) {
@@ -123,9 +125,13 @@ std::string usageText() {
          "  -o, --output FILE      write the JavaScript of the one input to FILE\n"
          "                         (- for standard output)\n"
          "      --out-dir DIR      write DIR/NAME.js for each input NAME.ext\n"
+         "      --notes            tell on standard error where the JavaScript means\n"
+         "                         something else than the VBA, as\n"
+         "                         'FILE:LINE: note: SENTENCE [identifier]'\n"
          "      --report FILE      write a CSV line per input to FILE: path, status\n"
          "                         (converted, failed, unreadable), source lines,\n"
-         "                         output lines, lines that need manual work, error\n"
+         "                         output lines, lines that need manual work, notes,\n"
+         "                         error\n"
          "      --encoding ENC     read the input as utf-8 or windows-1252\n"
          "                         (default: UTF-8 when valid or marked by a byte-order\n"
          "                         mark, Windows-1252 otherwise)\n"

@@ -20,6 +20,9 @@ struct TCliOptions {
   TEncoding m_oEncoding = TEncoding::Detect;
   // -j: conversions at once; 0 leaves the choice to the machine.
   unsigned m_iJobs = 0;
+  // --notes: each file's notes on standard error, and their count in the
+  // summary.
+  bool m_bNotes = false;
   bool m_bHelp = false;
   bool m_bVersion = false;
 

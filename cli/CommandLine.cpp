@@ -68,7 +68,7 @@ class TConversionRun {
         [&](size_t i) { return convertInput(inputs[i], m_oOptions.m_oEncoding); },
         [&](size_t i, const TFileResult& result) { deliver(inputs[i], result, targets[i]); });
     writeReport();
-    if (isSeveralFiles(inputs)) m_oErr << m_oTally.summary() << "\n";
+    if (isSeveralFiles(inputs)) m_oErr << m_oTally.summary(m_oOptions.m_bNotes) << "\n";
     return m_oTally.exitStatus();
   }
 
@@ -86,7 +86,9 @@ class TConversionRun {
     }
     try {
       write(joinLines(result.m_lstLines), target);
-      m_oTally.addConverted(result.m_iManualLines);
+      // Notes are about the JavaScript written.
+      if (m_oOptions.m_bNotes) m_oErr << result.m_sNotes;
+      m_oTally.addConverted(result.m_iManualLines, result.m_iNotes);
       m_oReport.add(input.m_sPath, result);
     } catch (const TIoError& e) {
       m_oErr << "pelmora: " << e.what() << "\n";

@@ -30,6 +30,12 @@ std::string describeConversionError(const std::string& sName, const TPelmoraExce
   return text;
 }
 
+std::string describeNote(const std::string& sName, const TPelmoraNote& note,
+                         const TSourceText& source) {
+  return location(sName, fileLineOf(note.iSourceLine, source)) + "note: " + note.sSentence +
+         " [" + note.sIdentifier + "]\n";
+}
+
 std::string describeFailure(const std::string& sName, const std::string& sMessage) {
   return location(sName, 0) + "error: " + shortenQuotes(sMessage) + "\n";
 }

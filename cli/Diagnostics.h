@@ -5,6 +5,10 @@
 //       End Sub
 //   Module1.bas:3: note: this While block is never closed
 //
+// and, asked for, notes on lines that converted:
+//
+//   Module1.bas:7: note: VBA's \ divides whole numbers ... [integer-division]
+//
 // LINE is the file's own line: the designer header skipped before the code
 // is counted back in. Quoted text is cut at 200 characters.
 #pragma once
@@ -13,6 +17,7 @@
 
 #include "SourceReader.h"
 #include "pelmora/PelmoraException.h"
+#include "pelmora/PelmoraNotes.h"
 
 // The name of an input in diagnostics: "<stdin>" for standard input ("-"),
 // otherwise the path.
@@ -26,6 +31,10 @@ int fileLineOf(int iSourceLine, const TSourceText& source);
 // any; each line ends in a line end.
 std::string describeConversionError(const std::string& sName, const TPelmoraException& error,
                                     const TSourceText& source);
+
+// A note: "FILE:LINE: note: SENTENCE [identifier]" and a line end.
+std::string describeNote(const std::string& sName, const TPelmoraNote& note,
+                         const TSourceText& source);
 
 // A failure with no line, such as running out of memory: "FILE: error: MESSAGE".
 std::string describeFailure(const std::string& sName, const std::string& sMessage);

@@ -46,8 +46,12 @@ TFileResult convertInput(const TInput& input, TEncoding encoding) {
   const std::string name = diagnosticName(input.m_sPath);
   try {
     TFileResult result;
-    result.m_lstLines = TPelmora::convert(source.m_lstLines);
+    TPelmoraConversion conversion = TPelmora::convertWithNotes(source.m_lstLines);
+    result.m_lstLines = std::move(conversion.lstLines);
     result.m_iSourceLines = source.m_lstLines.size();
+    result.m_iNotes = conversion.lstNotes.size();
+    for (const TPelmoraNote& note : conversion.lstNotes)
+      result.m_sNotes += describeNote(name, note, source);
     result.m_iManualLines = static_cast<size_t>(
         std::count_if(result.m_lstLines.begin(), result.m_lstLines.end(),
                       [](const std::string& line) { return TPelmoraMarks::needsManualWork(line); }));

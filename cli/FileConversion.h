@@ -17,6 +17,9 @@ struct TFileResult {
   size_t m_iSourceLines = 0;
   // Output lines that need work by hand.
   size_t m_iManualLines = 0;
+  // The notes of the conversion, and how they read on standard error.
+  size_t m_iNotes = 0;
+  std::string m_sNotes;
   // Why it failed, in one line: the converter's message, or what kept the
   // file from being read.
   std::string m_sMessage;

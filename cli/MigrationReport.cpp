@@ -19,7 +19,8 @@ std::string csvCell(std::string_view sText) {
 }
 
 TMigrationReport::TMigrationReport() {
-  addRow({"path", "status", "source lines", "output lines", "lines needing manual work", "error"});
+  addRow({"path", "status", "source lines", "output lines", "lines needing manual work", "notes",
+          "error"});
 }
 
 void TMigrationReport::add(const std::string& sPath, const TFileResult& result) {
@@ -27,20 +28,20 @@ void TMigrationReport::add(const std::string& sPath, const TFileResult& result) 
   switch (result.m_oStatus) {
     case TFileResult::TStatus::Converted:
       addRow({name, "converted", count(result.m_iSourceLines), count(result.m_lstLines.size()),
-              count(result.m_iManualLines), ""});
+              count(result.m_iManualLines), count(result.m_iNotes), ""});
       break;
     case TFileResult::TStatus::Failed:
-      addRow({name, "failed", count(result.m_iSourceLines), "", "", result.m_sMessage});
+      addRow({name, "failed", count(result.m_iSourceLines), "", "", "", result.m_sMessage});
       break;
     case TFileResult::TStatus::Unreadable:
-      addRow({name, "unreadable", "", "", "", result.m_sMessage});
+      addRow({name, "unreadable", "", "", "", "", result.m_sMessage});
       break;
   }
 }
 
 void TMigrationReport::addUnwritten(const std::string& sPath, const TFileResult& result,
                                     const std::string& sReason) {
-  addRow({diagnosticName(sPath), "failed", count(result.m_iSourceLines), "", "", sReason});
+  addRow({diagnosticName(sPath), "failed", count(result.m_iSourceLines), "", "", "", sReason});
 }
 
 void TMigrationReport::addRow(std::initializer_list<std::string_view> cells) {

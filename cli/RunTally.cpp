@@ -6,10 +6,13 @@ std::string withThousands(size_t n) {
   return digits;
 }
 
-std::string TRunTally::summary() const {
-  return "converted " + withThousands(m_iConverted) + (m_iConverted == 1 ? " file, " : " files, ") +
-         withThousands(m_iFailed) + " failed; " + withThousands(m_iManualLines) +
-         (m_iManualLines == 1 ? " line needs" : " lines need") + " manual work";
+std::string TRunTally::summary(bool bNotes) const {
+  std::string text = "converted " + withThousands(m_iConverted) +
+                     (m_iConverted == 1 ? " file, " : " files, ") + withThousands(m_iFailed) +
+                     " failed; " + withThousands(m_iManualLines) +
+                     (m_iManualLines == 1 ? " line needs" : " lines need") + " manual work";
+  if (bNotes) text += "; " + withThousands(m_iNotes) + (m_iNotes == 1 ? " note" : " notes");
+  return text;
 }
 
 int TRunTally::exitStatus() const {

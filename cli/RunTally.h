@@ -10,9 +10,10 @@ constexpr int kExitUsageOrIo = 2;
 
 class TRunTally {
  public:
-  void addConverted(size_t iManualLines) {
+  void addConverted(size_t iManualLines, size_t iNotes) {
     ++m_iConverted;
     m_iManualLines += iManualLines;
+    m_iNotes += iNotes;
   }
   void addConversionFailure() { ++m_iFailed; }
   // An input that could not be read or written.
@@ -23,8 +24,9 @@ class TRunTally {
   // A file that is no input's could not be written, such as the report.
   void addOtherIoFailure() { m_bIoFailed = true; }
 
-  // "converted 412 files, 3 failed; 1,204 lines need manual work".
-  std::string summary() const;
+  // "converted 412 files, 3 failed; 1,204 lines need manual work", and with
+  // bNotes "; 310 notes".
+  std::string summary(bool bNotes = false) const;
   // 2 when an input could not be read or written, else 1 when a conversion
   // failed, else 0.
   int exitStatus() const;
@@ -33,6 +35,7 @@ class TRunTally {
   size_t m_iConverted = 0;
   size_t m_iFailed = 0;
   size_t m_iManualLines = 0;
+  size_t m_iNotes = 0;
   bool m_bIoFailed = false;
 };
 

@@ -123,6 +123,15 @@ std::string summary(const std::string& counts, const std::string& manual = "0 li
   return "converted " + counts + "; " + manual + " manual work\n";
 }
 
+// A source with a note on its line 1, and that note as FILE:LINE tells it.
+const std::string kNoted = "x = a \\ b\n";
+const std::string kNotedJs = "x = a / b;\n";
+std::string integerDivisionNote(const std::string& at) {
+  return at +
+         ": note: VBA's \\ divides whole numbers and drops the remainder (7 \\ 2 is 3); the / "
+         "written here keeps the fraction (3.5). [integer-division]\n";
+}
+
 std::string sumOf80Names() {
   std::string line = "x = a0";
   for (int i = 1; i < 80; ++i) line += " + a" + std::to_string(i);
@@ -396,10 +405,10 @@ const CliCase kCliCases[] = {
                  {"out/b.js", kGoodJs},
                  {"out/Z/z.js", kGoodJs},
                  {"r.csv",
-                  "path,status,source lines,output lines,lines needing manual work,error\n"
-                  "p/Z/z.fRm,converted,1,1,0,\n"
-                  "p/a.BAS,converted,1,1,0,\n"
-                  "p/b.Cls,converted,1,1,0,\n"}}},
+                  "path,status,source lines,output lines,lines needing manual work,notes,error\n"
+                  "p/Z/z.fRm,converted,1,1,0,0,\n"
+                  "p/a.BAS,converted,1,1,0,0,\n"
+                  "p/b.Cls,converted,1,1,0,0,\n"}}},
     {.name = "FolderWithoutVbaFiles",
      .files = {{"empty/notes.txt", "not VBA"}, {"empty/sub/x.vbs", kGood}},
      .args = {"--out-dir", "js", "empty"},
@@ -493,24 +502,24 @@ const CliCase kCliCases[] = {
      .written = {{"js/a.js", kGoodJs},
                  {"js/m,1.js", "// End If" + std::string(kManual) + "\nx = 1;\n"},
                  {"report.csv",
-                  "path,status,source lines,output lines,lines needing manual work,error\n"
-                  "a.bas,converted,1,1,0,\n"
-                  "\"m,1.bas\",converted,2,2,1,\n"
-                  "bad.bas,failed,1,,,\"Unexpected end of file, line (EOF)\"\n"
-                  "nope.bas,unreadable,,,,nope.bas: No such file or directory\n"
-                  "q.bas,failed,1,,,\"Unknown Token, can't parse: \xe2\x80\xa8 \"\"a\"\"\"\n"}}},
+                  "path,status,source lines,output lines,lines needing manual work,notes,error\n"
+                  "a.bas,converted,1,1,0,0,\n"
+                  "\"m,1.bas\",converted,2,2,1,0,\n"
+                  "bad.bas,failed,1,,,,\"Unexpected end of file, line (EOF)\"\n"
+                  "nope.bas,unreadable,,,,,nope.bas: No such file or directory\n"
+                  "q.bas,failed,1,,,,\"Unknown Token, can't parse: \xe2\x80\xa8 \"\"a\"\"\"\n"}}},
     {.name = "ReportOfStandardInput",
      .args = {"--report=r.csv"},
      .input = kGood,
      .out = kGoodJs,
      .written = {{"r.csv",
-                  "path,status,source lines,output lines,lines needing manual work,error\n"
-                  "<stdin>,converted,1,1,0,\n"}}},
+                  "path,status,source lines,output lines,lines needing manual work,notes,error\n"
+                  "<stdin>,converted,1,1,0,0,\n"}}},
     {.name = "ReportOnStandardOutput",
      .files = {{"a.bas", kGood}},
      .args = {"--report", "-", "-o", "a.js", "a.bas"},
-     .out = "path,status,source lines,output lines,lines needing manual work,error\n"
-            "a.bas,converted,1,1,0,\n",
+     .out = "path,status,source lines,output lines,lines needing manual work,notes,error\n"
+            "a.bas,converted,1,1,0,0,\n",
      .written = {{"a.js", kGoodJs}}},
     {.name = "ReportOnStandardOutputBesideTheJavaScript",
      .files = {{"a.bas", kGood}},
@@ -533,6 +542,38 @@ const CliCase kCliCases[] = {
      .exitStatus = 2,
      .err = "pelmora: no/r.csv: No such file or directory\n",
      .written = {{"a.js", kGoodJs}}},
+
+    // Notes.
+    {.name = "NotesOfStandardInput",
+     .args = {"--notes"},
+     .input = kNoted,
+     .out = kNotedJs,
+     .err = integerDivisionNote("<stdin>:1")},
+    {.name = "NotesOnlyWhenAskedFor", .input = kNoted, .out = kNotedJs},
+    {.name = "NotesCountTheDesignerHeader",
+     .files = {{"c.cls", kClassHeader + kModuleBody + "Sub S(n)\r\n    n = 1\r\nEnd Sub\r\n"}},
+     .args = {"--notes", "c.cls"},
+     .out = kModuleBodyJs + "function S(n) {\n  n = 1;\n}\n",
+     .err = "c.cls:10: note: VBA passes n ByRef, so this assignment changed the caller's variable "
+            "too; here only the procedure's own copy changes. [byref-assignment]\n"},
+    {.name = "NotesFileByFileAndInTheSummary",
+     .files = {{"a.bas", "y = 1\n" + kNoted}, {"bad.bas", kUnclosedWhile}, {"z.bas", kNoted + kNoted}},
+     .args = {"--notes", "--out-dir", "js", "a.bas", "bad.bas", "z.bas"},
+     .exitStatus = 1,
+     .err = integerDivisionNote("a.bas:2") + unclosedWhileError("bad.bas") +
+            integerDivisionNote("z.bas:1") + integerDivisionNote("z.bas:2") +
+            "converted 2 files, 1 failed; 0 lines need manual work; 3 notes\n",
+     .written = {{"js/a.js", "y = 1;\n" + kNotedJs}, {"js/z.js", kNotedJs + kNotedJs}}},
+    {.name = "NotesCountedInTheReport",
+     .files = {{"a.bas", kNoted}, {"b.bas", kGood}},
+     .args = {"--report", "r.csv", "--out-dir", "js", "a.bas", "b.bas"},
+     .err = summary("2 files, 0 failed"),
+     .written = {{"js/a.js", kNotedJs},
+                 {"js/b.js", kGoodJs},
+                 {"r.csv",
+                  "path,status,source lines,output lines,lines needing manual work,notes,error\n"
+                  "a.bas,converted,1,1,0,1,\n"
+                  "b.bas,converted,1,1,0,0,\n"}}},
 
     // -o - is standard output.
     {.name = "OutputFileDashIsStandardOutput",
@@ -597,7 +638,7 @@ TEST(CliHelp, PrintsUsageOnStandardOutput) {
                                        "       pelmora [OPTION]... --out-dir DIR FOLDER|FILE...\n"))
         << result.out;
     for (const char* mentioned :
-         {"-o,", "--out-dir", "--report", "--encoding", "--jobs", "--version"})
+         {"-o,", "--out-dir", "--report", "--encoding", "--jobs", "--notes", "--version"})
       EXPECT_NE(result.out.find(mentioned), std::string::npos) << mentioned;
     EXPECT_EQ(result.err, "");
   }

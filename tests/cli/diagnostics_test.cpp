@@ -1,6 +1,6 @@
 // Conversion errors as the command line tells them: the file's own line
 // (designer header counted back in), the source line quoted and cut, and
-// the note on a block left open.
+// the note on a block left open; and the notes of a conversion.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -68,6 +68,14 @@ TEST(Diagnostics, DescribeAConversionError) {
     if (c.openBlock) error.setOpenBlock(*c.openBlock);
     EXPECT_EQ(describeConversionError("m.bas", error, c.source), c.text) << c.what;
   }
+}
+
+TEST(Diagnostics, DescribeANote) {
+  const TPelmoraNote note{3, 2, "integer-division", "VBA's \\ divides whole numbers."};
+  EXPECT_EQ(describeNote("m.cls", note, {{"x = 1", "y = a \\ b"}, 4}),
+            "m.cls:6: note: VBA's \\ divides whole numbers. [integer-division]\n");
+  EXPECT_EQ(describeNote("<stdin>", note, {{"x = 1", "y = a \\ b"}, 0}),
+            "<stdin>:2: note: VBA's \\ divides whole numbers. [integer-division]\n");
 }
 
 TEST(Diagnostics, DescribeAFailureWithoutALine) {

@@ -24,6 +24,7 @@ TEST(MigrationReport, OneRowPerInput) {
   converted.m_lstLines = {"x = 1;", "// End If; // <<<!!! Manual modification necessary!"};
   converted.m_iSourceLines = 3;
   converted.m_iManualLines = 1;
+  converted.m_iNotes = 4;
   TFileResult failed;
   failed.m_oStatus = TFileResult::TStatus::Failed;
   failed.m_iSourceLines = 12;
@@ -38,11 +39,11 @@ TEST(MigrationReport, OneRowPerInput) {
   report.add("gone.bas", unreadable);
   report.addUnwritten("src/b,c.bas", converted, "js/b,c.js: Permission denied");
   EXPECT_EQ(report.text(),
-            "path,status,source lines,output lines,lines needing manual work,error\n"
-            "src/a.bas,converted,3,2,1,\n"
-            "<stdin>,failed,12,,,\"Unexpected end of file, line (EOF)\"\n"
-            "gone.bas,unreadable,,,,gone.bas: No such file or directory\n"
-            "\"src/b,c.bas\",failed,3,,,\"js/b,c.js: Permission denied\"\n");
+            "path,status,source lines,output lines,lines needing manual work,notes,error\n"
+            "src/a.bas,converted,3,2,1,4,\n"
+            "<stdin>,failed,12,,,,\"Unexpected end of file, line (EOF)\"\n"
+            "gone.bas,unreadable,,,,,gone.bas: No such file or directory\n"
+            "\"src/b,c.bas\",failed,3,,,,\"js/b,c.js: Permission denied\"\n");
 }
 
 }  // namespace

@@ -10,12 +10,12 @@ TEST(RunTally, SummarisesAndChoosesTheExitStatus) {
   EXPECT_EQ(tally.summary(), "converted 0 files, 0 failed; 0 lines need manual work");
   EXPECT_EQ(tally.exitStatus(), kExitConverted);
 
-  tally.addConverted(1);
+  tally.addConverted(1, 0);
   EXPECT_EQ(tally.summary(), "converted 1 file, 0 failed; 1 line needs manual work");
   EXPECT_EQ(tally.exitStatus(), kExitConverted);
 
   tally.addConversionFailure();
-  tally.addConverted(1203);
+  tally.addConverted(1203, 0);
   EXPECT_EQ(tally.summary(), "converted 2 files, 1 failed; 1,204 lines need manual work");
   EXPECT_EQ(tally.exitStatus(), kExitConversionFailed);
 
@@ -26,10 +26,21 @@ TEST(RunTally, SummarisesAndChoosesTheExitStatus) {
 
 TEST(RunTally, AFailedReportCountsNoFile) {
   TRunTally tally;
-  tally.addConverted(0);
+  tally.addConverted(0, 0);
   tally.addOtherIoFailure();
   EXPECT_EQ(tally.summary(), "converted 1 file, 0 failed; 0 lines need manual work");
   EXPECT_EQ(tally.exitStatus(), kExitUsageOrIo);
+}
+
+TEST(RunTally, CountsNotesWhenAsked) {
+  TRunTally tally;
+  EXPECT_EQ(tally.summary(true), "converted 0 files, 0 failed; 0 lines need manual work; 0 notes");
+  tally.addConverted(2, 1);
+  EXPECT_EQ(tally.summary(true), "converted 1 file, 0 failed; 2 lines need manual work; 1 note");
+  tally.addConverted(0, 1233);
+  EXPECT_EQ(tally.summary(true),
+            "converted 2 files, 0 failed; 2 lines need manual work; 1,234 notes");
+  EXPECT_EQ(tally.summary(), "converted 2 files, 0 failed; 2 lines need manual work");
 }
 
 TEST(RunTally, GroupsThousands) {
