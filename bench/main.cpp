@@ -30,12 +30,16 @@ size_t byteCount(const std::vector<std::string>& lines) {
   return bytes;
 }
 
-void BM_Convert(benchmark::State& state) {
+// `convert` gives the conversion's output lines and notes.
+template <typename Convert>
+void measureConversion(benchmark::State& state, Convert convert) {
   const auto module = generateModule(static_cast<size_t>(state.range(0)));
   size_t outputLines = 0;
+  size_t notes = 0;
   for (auto _ : state) {
-    auto output = TPelmora::convert(module);
-    outputLines = output.size();
+    auto output = convert(module);
+    outputLines = output.lstLines.size();
+    notes = output.lstNotes.size();
     benchmark::DoNotOptimize(output);
   }
   const double lines = static_cast<double>(module.size());
@@ -44,9 +48,23 @@ void BM_Convert(benchmark::State& state) {
   state.counters["s/line"] = benchmark::Counter(
       lines, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["out_lines"] = static_cast<double>(outputLines);
+  state.counters["notes"] = static_cast<double>(notes);
+}
+
+void BM_Convert(benchmark::State& state) {
+  measureConversion(state, [](const std::vector<std::string>& module) {
+    return TPelmoraConversion{TPelmora::convert(module), {}};
+  });
+}
+
+void BM_ConvertWithNotes(benchmark::State& state) {
+  measureConversion(state, [](const std::vector<std::string>& module) {
+    return TPelmora::convertWithNotes(module);
+  });
 }
 
 BENCHMARK(BM_Convert)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvertWithNotes)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 int writeModule(const char* path, const char* count) {
   std::ofstream out(path, std::ios::binary);

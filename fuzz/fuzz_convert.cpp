@@ -1,7 +1,10 @@
-// Fuzz target: the input, split into lines, is converted. A conversion must
-// end with output or with one of the converter's own errors; anything else
-// (a crash, a sanitizer report, another exception, a hang) is a finding.
+// Fuzz target: the input, split into lines, is converted, with notes and
+// without. A conversion must end with output or with one of the converter's
+// own errors; anything else (a crash, a sanitizer report, another exception,
+// a hang) is a finding, and so are notes that change the output or point
+// past it.
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,13 +25,32 @@ std::vector<std::string> splitLines(std::string_view text) {
   return lines;
 }
 
+// The notes' lines lie within the output and the source.
+void checkNotes(const TPelmoraConversion& conversion, size_t sourceLines) {
+  for (const TPelmoraNote& note : conversion.lstNotes)
+    if (note.iOutputLine >= conversion.lstLines.size() || note.iSourceLine < 1 ||
+        static_cast<size_t>(note.iSourceLine) > sourceLines)
+      std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const std::vector<std::string> lines = splitLines(text);
+  std::vector<std::string> output;
+  bool converted = false;
   try {
-    TPelmora::convert(splitLines(text));
+    output = TPelmora::convert(lines);
+    converted = true;
   } catch (const TPelmoraException&) {
+  }
+  try {
+    const TPelmoraConversion conversion = TPelmora::convertWithNotes(lines);
+    if (!converted || conversion.lstLines != output) std::abort();
+    checkNotes(conversion, lines.size());
+  } catch (const TPelmoraException&) {
+    if (converted) std::abort();
   }
   return 0;
 }
