@@ -76,6 +76,7 @@ TForm1::TForm1(QWidget* parent)
       m_oOutputLayout(&m_oOutputPanel),
       m_oOutputEditor(&m_oOutputPanel),
       m_oErrorMarks(m_oSourceEditor),
+      m_oNoteMarks(m_oOutputEditor),
       m_oFindBar(&m_oClientArea),
       m_oConversionStatus(this),
       m_oCursorStatus(this),
@@ -183,6 +184,7 @@ void TForm1::restoreSettings() {
   const QByteArray splitter = m_oSettings.splitterState();
   if (!splitter.isEmpty()) m_oSplitter.restoreState(splitter);
   setZoom(m_oSettings.zoom());
+  showNotes(m_oSettings.showsNotes());
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -194,18 +196,21 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::Button1Click() {
   m_oOutputEditor.clear();
   m_oOutputEditor.markerDeleteAll();
+  m_oNoteMarks.clear();
   m_oErrorMarks.clear();
   const std::vector<std::string> lstVBA = editorLines(m_oSourceEditor);
   try {
     QElapsedTimer timer;
     timer.start();
-    const std::vector<std::string> lstJS = TPelmora::convert(lstVBA);
+    const TPelmoraConversion conversion = TPelmora::convertWithNotes(lstVBA);
     const qint64 milliseconds = timer.elapsed();
+    const std::vector<std::string>& lstJS = conversion.lstLines;
     m_oOutputEditor.setText(joinLines(lstJS));
     const qsizetype manual = markManualLines(lstJS);
-    m_oConversionStatus.setText(conversionSummary(static_cast<qsizetype>(lstVBA.size()),
-                                                  static_cast<qsizetype>(lstJS.size()),
-                                                  milliseconds, manual));
+    m_oNoteMarks.show(conversion.lstNotes);
+    m_oConversionStatus.setText(conversionSummary(
+        static_cast<qsizetype>(lstVBA.size()), static_cast<qsizetype>(lstJS.size()), milliseconds,
+        manual, static_cast<qsizetype>(conversion.lstNotes.size())));
   } catch (const TPelmoraException& e) {
     reportConversionError(e);
   } catch (const std::exception& e) {

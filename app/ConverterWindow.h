@@ -27,6 +27,7 @@
 #include "ErrorMarks.h"
 #include "ErrorReport.h"
 #include "FindBar.h"
+#include "NoteMarks.h"
 #include "PelmoraVBLexer.h"
 #include "WindowSettings.h"
 
@@ -99,7 +100,9 @@ class TForm1 : public QMainWindow {
   void findNext(bool bForward);
   void chooseLineToGoTo();
   void copyJavaScript();
-  void goToManualWork(bool bForward);
+  // To the next or previous line of the lower editor with one of the markers.
+  void goToMarkedLine(unsigned iMarkerMask, bool bForward);
+  void showNotes(bool bShow);
   void showAbout();
   bool takeDrop(QDropEvent* event);
   void showError(const QString& sText);
@@ -119,11 +122,13 @@ class TForm1 : public QMainWindow {
   QsciLexerJavaScript m_oOutputLexer;
   QsciScintilla m_oOutputEditor;
   TErrorMarks m_oErrorMarks;
+  TNoteMarks m_oNoteMarks;
   TFindBar m_oFindBar;
   QLabel m_oConversionStatus;
   QLabel m_oCursorStatus;
   QShortcut m_oConvertShortcut;
   QMenu* m_pRecentMenu = nullptr;  // owned by the menu bar
+  QList<QAction*> m_lstNoteActions;  // the View menu's, owned by it
 
   TErrorDisplay m_oErrorDisplay;
   TWindowSettings m_oSettings;

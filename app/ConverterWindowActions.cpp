@@ -87,12 +87,35 @@ void TForm1::setUpViewMenu() {
                         {QKeySequence(Qt::CTRL | Qt::Key_0)}),
           &QAction::triggered, this, [this] { setZoom(0); });
   menu.addSeparator();
+  constexpr unsigned kManual = 1u << kManualSymbol;
   connect(addMenuAction(menu, "ViewNextManual", QStringLiteral("&Next Line Needing Manual Work"),
                         {QKeySequence(Qt::Key_F8)}),
-          &QAction::triggered, this, [this] { goToManualWork(true); });
+          &QAction::triggered, this, [this] { goToMarkedLine(kManual, true); });
   connect(addMenuAction(menu, "ViewPreviousManual", QStringLiteral("&Previous Line Needing Manual Work"),
                         {QKeySequence(Qt::SHIFT | Qt::Key_F8)}),
-          &QAction::triggered, this, [this] { goToManualWork(false); });
+          &QAction::triggered, this, [this] { goToMarkedLine(kManual, false); });
+  menu.addSeparator();
+  // Notes have keys of their own: F8 stays with the lines that must change.
+  QAction* show = addMenuAction(menu, "ViewShowNotes", QStringLiteral("Show No&tes"));
+  show->setCheckable(true);
+  show->setChecked(true);
+  connect(show, &QAction::toggled, this, &TForm1::showNotes);
+  constexpr unsigned kNote = 1u << kNoteSymbol;
+  QAction* next = addMenuAction(menu, "ViewNextNote", QStringLiteral("Next N&ote"), {QKeySequence(Qt::Key_F7)});
+  connect(next, &QAction::triggered, this, [this] { goToMarkedLine(kNote, true); });
+  QAction* previous = addMenuAction(menu, "ViewPreviousNote", QStringLiteral("Previous Not&e"),
+                                    {QKeySequence(Qt::SHIFT | Qt::Key_F7)});
+  connect(previous, &QAction::triggered, this, [this] { goToMarkedLine(kNote, false); });
+  m_lstNoteActions = {show, next, previous};
+}
+
+// Hidden notes are neither shown nor stopped at; the choice is remembered.
+void TForm1::showNotes(bool bShow) {
+  m_oNoteMarks.setVisible(bShow);
+  m_lstNoteActions[0]->setChecked(bShow);
+  m_lstNoteActions[1]->setEnabled(bShow);
+  m_lstNoteActions[2]->setEnabled(bShow);
+  m_oSettings.setShowsNotes(bShow);
 }
 
 void TForm1::setUpHelpMenu() {
@@ -184,16 +207,16 @@ void TForm1::chooseLineToGoTo() {
 
 void TForm1::copyJavaScript() { QGuiApplication::clipboard()->setText(m_oOutputEditor.text()); }
 
-void TForm1::goToManualWork(bool bForward) {
+void TForm1::goToMarkedLine(unsigned iMarkerMask, bool bForward) {
   QsciScintilla& editor = m_oOutputEditor;
   int line = 0;
   int index = 0;
   editor.getCursorPosition(&line, &index);
-  constexpr unsigned kMask = 1u << kManualSymbol;
-  int target = bForward ? editor.markerFindNext(line + 1, kMask) : editor.markerFindPrevious(line - 1, kMask);
+  const auto mask = static_cast<int>(iMarkerMask);
+  int target = bForward ? editor.markerFindNext(line + 1, mask) : editor.markerFindPrevious(line - 1, mask);
   // Past the last mark, the search starts over at the other end.
   if (target < 0)
-    target = bForward ? editor.markerFindNext(0, kMask) : editor.markerFindPrevious(editor.lines() - 1, kMask);
+    target = bForward ? editor.markerFindNext(0, mask) : editor.markerFindPrevious(editor.lines() - 1, mask);
   if (target < 0) {
     QApplication::beep();
     return;

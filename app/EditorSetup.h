@@ -22,9 +22,10 @@ enum TEditorMarker : int {
   kErrorLine = 3,
   kOpenBlockSymbol = 4,  // upper editor: where the block left open begins
   kOpenBlockLine = 5,
+  kNoteSymbol = 6,       // lower editor: a line with notes
 };
 constexpr unsigned kSymbolMarkers =
-    (1u << kManualSymbol) | (1u << kErrorSymbol) | (1u << kOpenBlockSymbol);
+    (1u << kManualSymbol) | (1u << kErrorSymbol) | (1u << kOpenBlockSymbol) | (1u << kNoteSymbol);
 
 // Gives the editor its name, the editor font in every style of the lexer,
 // the margins and markers, and its first text. The line-number margin

@@ -15,10 +15,11 @@ QString count(qsizetype iCount, const char* sOne, const char* sMany) {
 }  // namespace
 
 QString conversionSummary(qsizetype iSourceLines, qsizetype iOutputLines, qint64 iMilliseconds,
-                          qsizetype iManualLines) {
+                          qsizetype iManualLines, qsizetype iNotes) {
   return QStringLiteral("Converted ") + count(iSourceLines, "line", "lines") +
          QStringLiteral(" in %1 ms").arg(iMilliseconds) + QStringLiteral(" \u00b7 ") +
          count(iManualLines, "line needs", "lines need") + QStringLiteral(" manual work \u00b7 ") +
+         count(iNotes, "note", "notes") + QStringLiteral(" \u00b7 ") +
          count(iOutputLines, "line", "lines") + QStringLiteral(" of JavaScript");
 }
 

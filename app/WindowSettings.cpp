@@ -5,6 +5,7 @@ namespace {
 constexpr const char* kGeometry = "window/geometry";
 constexpr const char* kSplitter = "window/splitter";
 constexpr const char* kZoom = "view/zoom";
+constexpr const char* kNotes = "view/notes";
 constexpr const char* kRecentFiles = "files/recent";
 constexpr const char* kLastFolder = "files/lastFolder";
 
@@ -21,6 +22,10 @@ void TWindowSettings::setSplitterState(const QByteArray& state) { m_oSettings.se
 int TWindowSettings::zoom() const { return m_oSettings.value(kZoom, 0).toInt(); }
 
 void TWindowSettings::setZoom(int iZoom) { m_oSettings.setValue(kZoom, iZoom); }
+
+bool TWindowSettings::showsNotes() const { return m_oSettings.value(kNotes, true).toBool(); }
+
+void TWindowSettings::setShowsNotes(bool bShow) { m_oSettings.setValue(kNotes, bShow); }
 
 QStringList TWindowSettings::recentFiles() const { return m_oSettings.value(kRecentFiles).toStringList(); }
 

@@ -1,5 +1,5 @@
 // What the window remembers between runs: its geometry, the splitter, the
-// zoom, the recent files and the last folder. Kept in the settings of the
+// zoom, whether notes are shown, the recent files and the last folder. Kept in the settings of the
 // application's organisation and name (QSettings' defaults), so a test that
 // sets other names or a settings path of its own never touches the user's.
 #pragma once
@@ -21,6 +21,9 @@ class TWindowSettings {
 
   int zoom() const;
   void setZoom(int iZoom);
+  // True unless the user hid them.
+  bool showsNotes() const;
+  void setShowsNotes(bool bShow);
 
   // The most recent first.
   QStringList recentFiles() const;

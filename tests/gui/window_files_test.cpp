@@ -279,9 +279,12 @@ void TWindowFilesTest::settingsRestored() {
   const QList<int> sizes = m_window.splitter().sizes();
   m_window.action("ViewZoomIn").trigger();
   m_window.action("ViewZoomIn").trigger();
+  m_window.action("ViewShowNotes").trigger();
   m_window.form().close();
 
   m_window.reopen();
+  QVERIFY(!m_window.action("ViewShowNotes").isChecked());
+  QCOMPARE(m_window.lower().annotationDisplay(), QsciScintilla::AnnotationHidden);
   QCOMPARE(m_window.form().size(), QSize(900, 800));
   QCOMPARE(m_window.splitter().sizes(), sizes);
   for (QsciScintilla* editor : {&m_window.upper(), &m_window.lower()})

@@ -1,5 +1,6 @@
 // Moving about in the window on Qt's offscreen platform: find, go to line,
-// the lines that need manual work, copying the JavaScript, the About box.
+// the lines that need manual work, the noted lines, copying the JavaScript,
+// the About box.
 #include <QApplication>
 #include <QClipboard>
 #include <QInputDialog>
@@ -56,6 +57,7 @@ class TWindowNavigationTest : public QObject {
   void goToLine();
   void manualWorkLines();
   void noManualWorkLines();
+  void notedLines();
   void copyJavaScript();
   void about();
 
@@ -191,6 +193,34 @@ void TWindowNavigationTest::noManualWorkLines() {
   m_window.action("ViewNextManual").trigger();
   m_window.action("ViewPreviousManual").trigger();
   QCOMPARE(TWindowFixture::cursorLine(lower), 1);
+}
+
+// F7 and Shift+F7 stop at notes, F8 only at lines needing manual work.
+void TWindowNavigationTest::notedLines() {
+  m_window.convert("x = a \\ b\nEnd If\ny = 2\nz = c Mod d\nEnd If");
+  QsciScintilla& lower = m_window.lower();
+  QCOMPARE(TWindowFixture::markedLines(lower, kNoteSymbol), QList<int>({0, 3}));
+  focus(m_window.upper());
+  QTest::keyClick(&m_window.upper(), Qt::Key_F7);
+  QCOMPARE(TWindowFixture::cursorLine(lower), 3);
+  QTRY_VERIFY(lower.hasFocus());
+  for (int expected : {0, 3}) {
+    QTest::keyClick(&lower, Qt::Key_F7);
+    QCOMPARE(TWindowFixture::cursorLine(lower), expected);
+  }
+  QTest::keyClick(&lower, Qt::Key_F7, Qt::ShiftModifier);
+  QCOMPARE(TWindowFixture::cursorLine(lower), 0);
+  QTest::keyClick(&lower, Qt::Key_F8);
+  QCOMPARE(TWindowFixture::cursorLine(lower), 1);
+  QTest::keyClick(&lower, Qt::Key_F8);
+  QCOMPARE(TWindowFixture::cursorLine(lower), 4);
+
+  // Hidden notes are not stopped at.
+  m_window.action("ViewShowNotes").trigger();
+  lower.setCursorPosition(1, 0);
+  QTest::keyClick(&lower, Qt::Key_F7);
+  QCOMPARE(TWindowFixture::cursorLine(lower), 1);
+  m_window.action("ViewShowNotes").trigger();
 }
 
 void TWindowNavigationTest::copyJavaScript() {

@@ -1,6 +1,6 @@
 // The converter window on Qt's offscreen platform: design, conversions,
-// errors that point at their line, manual-work markers, layout and splitter,
-// margins and fonts, keys, status bar and highlighting.
+// errors that point at their line, manual-work markers, notes, layout and
+// splitter, margins and fonts, keys, status bar and highlighting.
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,6 +13,7 @@
 #include "ButtonPanel.h"
 #include "EditorSetup.h"
 #include "ErrorReport.h"
+#include "NoteMarks.h"
 #include "PelmoraVBLexer.h"
 #include "StatusText.h"
 #include "window_fixture.h"
@@ -72,6 +73,8 @@ class TWindowTest : public QObject {
   void errorText_data();
   void errorText();
   void manualWorkLinesAreMarked();
+  void notesAreShown();
+  void notesCanBeHidden();
   void resize_data();
   void resize();
   void buttonCentred_data();
@@ -316,6 +319,70 @@ void TWindowTest::manualWorkLinesAreMarked() {
   QCOMPARE(lower.markersAtLine(0), 0u);
 }
 
+void TWindowTest::notesAreShown() {
+  m_window.convert("x = a \\ b\ny = 1\nz = c Mod d: w = 2 ^ 3 ^ 2");
+  QsciScintilla& lower = m_window.lower();
+  QCOMPARE(TWindowFixture::markedLines(lower, kNoteSymbol), QList<int>({0, 2, 3}));
+  QVERIFY(lower.marginMarkerMask(kSymbolMargin) & (1 << kNoteSymbol));
+  QVERIFY(lower.annotationDisplay() != QsciScintilla::AnnotationHidden);
+  // Each sentence under its line, in lines short enough to read.
+  QCOMPARE(lower.annotation(0),
+           QString("VBA's \\ divides whole numbers and drops the remainder (7 \\ 2 is 3); the\n"
+                   "/ written here keeps the fraction (3.5)."));
+  QCOMPARE(lower.annotation(1), QString());
+  QVERIFY2(lower.annotation(2).startsWith("VBA's Mod rounds"), qPrintable(lower.annotation(2)));
+  QVERIFY2(lower.annotation(3).startsWith("VBA works out a chain of ^"), qPrintable(lower.annotation(3)));
+  for (int line : {0, 2, 3})
+    for (const QString& part : lower.annotation(line).split('\n'))
+      QVERIFY2(part.size() <= TNoteMarks::kWidth, qPrintable(part));
+  QVERIFY2(m_window.label("ConversionStatus").text().contains(QString::fromUtf8("· 3 notes ·")),
+           qPrintable(m_window.label("ConversionStatus").text()));
+  // The lines of the text are the JavaScript's alone.
+  QCOMPARE(lower.lines(), 4);
+
+  // Several notes of one line stand one under the other.
+  m_window.convert("x = a \\ b Mod c");
+  const QStringList parts = lower.annotation(0).split('\n');
+  QVERIFY(parts.size() > 2);
+  QVERIFY(parts[0].startsWith("VBA's \\"));
+  QVERIFY(std::any_of(parts.begin(), parts.end(),
+                      [](const QString& part) { return part.startsWith("VBA's Mod"); }));
+
+  // Notes belong to one result only, and a failed conversion has none.
+  m_window.convert("x = 1");
+  QCOMPARE(TWindowFixture::markedLines(lower, kNoteSymbol), QList<int>());
+  QCOMPARE(lower.annotation(0), QString());
+  m_window.convert("x = a \\ b");
+  m_window.convert("x = a \\ b\nWhile x > 0");
+  QCOMPARE(TWindowFixture::markedLines(lower, kNoteSymbol), QList<int>());
+  QCOMPARE(lower.annotation(0), QString());
+}
+
+void TWindowTest::notesCanBeHidden() {
+  QAction& show = m_window.action("ViewShowNotes");
+  QVERIFY(show.isCheckable());
+  QVERIFY(show.isChecked());
+  m_window.convert("x = a \\ b");
+  QsciScintilla& lower = m_window.lower();
+
+  show.trigger();
+  QVERIFY(!show.isChecked());
+  QCOMPARE(lower.annotationDisplay(), QsciScintilla::AnnotationHidden);
+  QVERIFY(!(lower.marginMarkerMask(kSymbolMargin) & (1 << kNoteSymbol)));
+  QVERIFY(lower.marginMarkerMask(kSymbolMargin) & (1 << kManualSymbol));
+  QVERIFY(!m_window.action("ViewNextNote").isEnabled());
+  QVERIFY(!m_window.action("ViewPreviousNote").isEnabled());
+  // Hidden, they are still counted and come with every conversion.
+  m_window.convert("x = a Mod b");
+  QVERIFY(m_window.label("ConversionStatus").text().contains(QString::fromUtf8("· 1 note ·")));
+  QVERIFY(lower.annotation(0).startsWith("VBA's Mod"));
+
+  show.trigger();
+  QVERIFY(lower.annotationDisplay() != QsciScintilla::AnnotationHidden);
+  QVERIFY(lower.marginMarkerMask(kSymbolMargin) & (1 << kNoteSymbol));
+  QVERIFY(m_window.action("ViewNextNote").isEnabled());
+}
+
 void TWindowTest::resize_data() {
   QTest::addColumn<QSize>("size");
   QTest::newRow("larger") << QSize(1000, 900);
@@ -543,7 +610,7 @@ void TWindowTest::statusAfterConversion() {
   QLabel& status = m_window.label("ConversionStatus");
   m_window.convert("Sub S()\n  End If\n  Resume Next\n  x = 1\nEnd Sub\n");
   static const QRegularExpression kSummary(QString::fromUtf8(
-      "^Converted 6 lines in \\d+ ms · 2 lines need manual work · 5 lines of JavaScript$"));
+      "^Converted 6 lines in \\d+ ms · 2 lines need manual work · 0 notes · 5 lines of JavaScript$"));
   QVERIFY2(kSummary.match(status.text()).hasMatch(), qPrintable(status.text()));
 
   m_window.convert("x = 1\nIf a Then");
@@ -551,14 +618,15 @@ void TWindowTest::statusAfterConversion() {
 }
 
 void TWindowTest::statusText() {
-  QCOMPARE(conversionSummary(1031, 1187, 14, 23),
+  QCOMPARE(conversionSummary(1031, 1187, 14, 23, 5),
            QString::fromUtf8("Converted 1,031 lines in 14 ms · 23 lines need manual work · "
-                             "1,187 lines of JavaScript"));
-  QCOMPARE(conversionSummary(1, 1, 0, 1),
-           QString::fromUtf8("Converted 1 line in 0 ms · 1 line needs manual work · 1 line of JavaScript"));
-  QCOMPARE(conversionSummary(1234567, 0, 1500, 0),
+                             "5 notes · 1,187 lines of JavaScript"));
+  QCOMPARE(conversionSummary(1, 1, 0, 1, 1),
+           QString::fromUtf8("Converted 1 line in 0 ms · 1 line needs manual work · 1 note · "
+                             "1 line of JavaScript"));
+  QCOMPARE(conversionSummary(1234567, 0, 1500, 0, 2345),
            QString::fromUtf8("Converted 1,234,567 lines in 1500 ms · 0 lines need manual work · "
-                             "0 lines of JavaScript"));
+                             "2,345 notes · 0 lines of JavaScript"));
   QCOMPARE(failureSummary(0), QString("Conversion failed"));
   QCOMPARE(cursorText(12, 5), QString("Line 12, Column 5"));
 }
