@@ -137,14 +137,14 @@ const NoteCase kBitwiseOperator[] = {
 NOTE_TABLE(BitwiseOperator, kBitwiseOperator);
 
 const NoteCase kDeclaredTypeDefault[] = {
-    {"a Long", {"Dim n As Long"}, {{0, 1, "declared-type-default", "VBA starts a Long at 0"}}},
+    {"a Long", {"Dim n As Long"}, {{0, 1, "declared-type-default", "declared As Long at 0"}}},
     {"a Currency", {"dim c as currency"},
-     {{0, 1, "declared-type-default", "VBA starts a Currency at 0"}}},
+     {{0, 1, "declared-type-default", "declared As Currency at 0"}}},
     {"a String", {"Dim s As String"}, {{0, 1, "declared-type-default", "at \"\""}}},
     {"a fixed-length String", {"Dim s As String * 10"},
      {{0, 1, "declared-type-default", "at \"\""}}},
     {"a Boolean", {"Dim b As Boolean"}, {{0, 1, "declared-type-default", "at False"}}},
-    {"a Date", {"Dim d As Date"}, {{0, 1, "declared-type-default", "VBA starts a Date"}}},
+    {"a Date", {"Dim d As Date"}, {{0, 1, "declared-type-default", "declared As Date at 0"}}},
     {"a module variable", {"Public Total As Long"}, {{0, 1, "declared-type-default"}}},
     {"once per line", {"Dim a As Integer, b As String"},
      {{0, 1, "declared-type-default", "Integer"}}},
@@ -229,7 +229,8 @@ const NoteCase kConcatenation[] = {
     {"two numbers before text", {"x = 1 & 2 & \"x\""}, {{0, 1, "concatenation-of-numbers"}}},
     {"two Longs", {"Dim n As Long, m As Long", "x = n & m"},
      {{0, 1, "declared-type-default"}, {2, 2, "concatenation-of-numbers"}}},
-    {"a sum joined to a name", {"x = a & 1 + 2"}, {{0, 1, "concatenation-of-numbers"}}},
+    {"a sum joined to a name", {"x = a & 1 + 2"},
+     {{0, 1, "concatenation-of-numbers"}, {0, 1, "concatenation-order"}}},
     {"not for two names", {"x = a & b"}, {}},
     {"not for text and a number", {"x = \"n: \" & 1"}, {}},
     {"not after text", {"x = \"a\" & 1 & 2"}, {}},
@@ -237,6 +238,18 @@ const NoteCase kConcatenation[] = {
     {"not for a name with $", {"x = s$ & 1"}, {}},
 };
 NOTE_TABLE(ConcatenationOfNumbers, kConcatenation);
+
+const NoteCase kConcatenationOrder[] = {
+    {"a sum after text", {"x = \"Row \" & i + 1"}, {{0, 1, "concatenation-order"}}},
+    {"a difference after text", {"MsgBox \"Left: \" & n - k"}, {{0, 1, "concatenation-order"}}},
+    {"a sum in the middle", {"x = \"(\" & a + b & \")\""}, {{0, 1, "concatenation-order"}}},
+    {"not for a sum before text", {"x = i + 1 & \" rows\""}, {}},
+    {"not for a sum in parentheses", {"x = \"Row \" & (i + 1)"}, {}},
+    {"not for a product", {"x = \"Row \" & i * 2"}, {}},
+    {"not for joined texts", {"Dim s As String", "x = \"a\" & s + \"b\""},
+     {{0, 1, "declared-type-default"}}},
+};
+NOTE_TABLE(ConcatenationOrder, kConcatenationOrder);
 
 const NoteCase kOptionCompareText[] = {
     {"the statement itself", {"Option Compare Text"},
@@ -307,7 +320,7 @@ NOTE_TABLE(Together, kTogether);
 // Tools may match on the identifiers: they never change.
 TEST(NoteCatalogue, IdentifiersStayAsTheyAre) {
   std::set<std::string> identifiers;
-  for (int kind = 0; kind <= static_cast<int>(TNoteKind::FunctionNameRead); ++kind)
+  for (int kind = 0; kind < kNoteKindCount; ++kind)
     identifiers.insert(noteIdentifier(static_cast<TNoteKind>(kind)));
   EXPECT_EQ(identifiers,
             (std::set<std::string>{"integer-division", "mod-rounding", "power-chain",
@@ -315,13 +328,14 @@ TEST(NoteCatalogue, IdentifiersStayAsTheyAre) {
                                    "function-result-default", "function-name-read",
                                    "array-upper-bound", "array-lower-bound", "option-base",
                                    "date-literal", "concatenation-of-numbers",
+                                   "concatenation-order",
                                    "option-compare-text", "byref-assignment",
                                    "array-of-one-number"}));
 }
 
 // One sentence each, its details filled in.
 TEST(NoteCatalogue, SentencesAreWhole) {
-  for (int kind = 0; kind <= static_cast<int>(TNoteKind::FunctionNameRead); ++kind) {
+  for (int kind = 0; kind < kNoteKindCount; ++kind) {
     const std::string sentence = noteSentence(static_cast<TNoteKind>(kind), "Long", "_F");
     EXPECT_TRUE(sentence.ends_with(".")) << sentence;
     EXPECT_EQ(sentence.find("{"), std::string::npos) << sentence;

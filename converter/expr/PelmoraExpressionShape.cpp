@@ -111,13 +111,17 @@ TExpressionShape::TValue TExpressionShape::combine(TOperator op, TValue left, TV
       return {K::WholeNumber};
     case TOperator::Add:
     case TOperator::Subtract:
-      if (bothWhole) return {K::WholeNumber};
-      if (bothNumeric) return {K::Number};
-      if ((l == K::Date && isNumeric(r)) || (isNumeric(l) && r == K::Date)) return {K::Date};
-      return {};
+      if (bothWhole) return {K::WholeNumber, false, true};
+      if (bothNumeric) return {K::Number, false, true};
+      if ((l == K::Date && isNumeric(r)) || (isNumeric(l) && r == K::Date))
+        return {K::Date, false, true};
+      if (op == TOperator::Add && l == K::String && r == K::String) return {K::String, false, true};
+      return {K::Unknown, false, true};
     case TOperator::Concatenate:
       if (l != K::String && r != K::String && (isNumeric(l) || isNumeric(r)))
         m_pNotes->add(TNoteKind::ConcatenationOfNumbers);
+      // "s & i + 1" adds first in VBA; "s + i + 1" joins i, then 1.
+      if (right.isSum && r != K::String) m_pNotes->add(TNoteKind::ConcatenationOrder);
       return {K::String};
     case TOperator::Compare:
       if (m_bCompareText && (l == K::String || r == K::String))

@@ -39,10 +39,12 @@ class TExpressionShape {
     TValueKind kind;
     TOperator op;
   };
-  // A grouped value: its kind, and whether it is a power (for chains of ^).
+  // A grouped value: its kind, and the operator that made it where that
+  // matters (a chain of ^; a sum after &, which the script's + would join).
   struct TValue {
     TValueKind kind = TValueKind::Unknown;
     bool isPower = false;
+    bool isSum = false;
   };
 
   static int precedence(TOperator op);

@@ -31,17 +31,17 @@ constexpr TNoteText kNotes[] = {
      "VBA's Not flips the bits of a number (Not 1 is -2, which counts as True); the ! written "
      "here gives true or false (false)."},
     {TNoteKind::DeclaredNumber, "declared-type-default",
-     "VBA starts a {1} at 0; here it starts undefined, so arithmetic on it gives NaN until it "
-     "is assigned."},
+     "VBA starts a variable declared As {1} at 0; here it starts undefined, so arithmetic on it "
+     "gives NaN until it is assigned."},
     {TNoteKind::DeclaredString, "declared-type-default",
-     "VBA starts a String at \"\"; here it starts undefined, so text joined to it begins with "
-     "\"undefined\" until it is assigned."},
+     "VBA starts a variable declared As String at \"\"; here it starts undefined, so text joined "
+     "to it begins with \"undefined\" until it is assigned."},
     {TNoteKind::DeclaredBoolean, "declared-type-default",
-     "VBA starts a Boolean at False; here it starts undefined, which a comparison with False "
-     "does not match until it is assigned."},
+     "VBA starts a variable declared As Boolean at False; here it starts undefined, which a "
+     "comparison with False does not match until it is assigned."},
     {TNoteKind::DeclaredDate, "declared-type-default",
-     "VBA starts a Date at 0 (30 December 1899); here it starts undefined, so date arithmetic "
-     "on it gives NaN until it is assigned."},
+     "VBA starts a variable declared As Date at 0 (30 December 1899); here it starts undefined, "
+     "so date arithmetic on it gives NaN until it is assigned."},
     {TNoteKind::FunctionResultNumber, "function-result-default",
      "VBA starts a Function's {1} result at 0; here {2} starts as \"\", so adding to it joins "
      "text and a path that never assigns it returns \"\"."},
@@ -63,6 +63,9 @@ constexpr TNoteText kNotes[] = {
     {TNoteKind::ConcatenationOfNumbers, "concatenation-of-numbers",
      "VBA's & always joins text (1 & 2 is \"12\"); the + written here adds when both sides are "
      "numbers (3)."},
+    {TNoteKind::ConcatenationOrder, "concatenation-order",
+     "VBA adds before it joins (\"n: \" & 1 + 2 is \"n: 3\"); the + written here joins from "
+     "the left (\"n: 12\")."},
     {TNoteKind::OptionCompareText, "option-compare-text",
      "Option Compare Text makes VBA compare text without regard to case in this module; "
      "JavaScript's comparisons tell upper and lower case apart."},
@@ -86,6 +89,7 @@ constexpr bool isInKindOrder() {
   return true;
 }
 static_assert(isInKindOrder(), "kNotes follows the order of TNoteKind");
+static_assert(std::size(kNotes) == kNoteKindCount, "kNotes has a row per kind");
 
 const TNoteText& textOf(TNoteKind kind) { return kNotes[static_cast<size_t>(kind)]; }
 

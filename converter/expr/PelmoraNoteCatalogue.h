@@ -25,12 +25,14 @@ enum class TNoteKind : uint8_t {
   OptionBase,
   DateLiteral,
   ConcatenationOfNumbers,
+  ConcatenationOrder,
   OptionCompareText,
   CompareTextComparison,
   ByRefAssignment,  // {1}: the parameter
   ArrayOfOneNumber,
-  FunctionNameRead,  // {1}: the Function
+  FunctionNameRead,  // {1}: the Function; the last kind
 };
+constexpr int kNoteKindCount = static_cast<int>(TNoteKind::FunctionNameRead) + 1;
 
 // "integer-division", ...
 const std::string& noteIdentifier(TNoteKind kind);
