@@ -37,8 +37,7 @@ std::vector<std::string> boundList(const std::string& markedBounds) {
   std::vector<std::string> bounds = splitEntries(markedBounds);
   for (std::string& entry : bounds) {
     const size_t to = entry.rfind(kToMark);
-    if (to != std::string::npos) entry = entry.substr(to + kToMark.size());
-    entry = removeMarks(std::move(entry), "To");
+    if (to != std::string::npos) entry.erase(0, to + kToMark.size());
   }
   return bounds;
 }
@@ -84,7 +83,7 @@ void TPelmoraTranslator::translateDim() {
     if (ln.peek() == "(") {
       const std::string marked = m_oExpr.getBalancedParentheses(true);
       bounds = boundList(marked);
-      lower = lowerBounds(marked);
+      if (keepsNotes()) lower = lowerBounds(marked);
       if (marked.find(kToMark) != std::string::npos)
         boundsText = "(/* " + removeMarks(marked, " To ") + " */)";
       else
@@ -119,7 +118,7 @@ void TPelmoraTranslator::translateDim() {
     }
 
     const std::string declaredType = typeText;  // before it becomes a comment
-    if (boundsText.empty()) m_oNames.declareVariable(name, declaredType);
+    if (keepsNotes() && boundsText.empty()) m_oNames.declareVariable(name, declaredType);
     bool userType = false;
     if (!typeText.empty()) {
       // "As New T" creates its object the way a user type does.

@@ -32,7 +32,7 @@ void TPelmoraTranslator::translateFor() {
 
   // A counter that only ever holds whole numbers counts as one for the
   // notes, unless it was declared otherwise.
-  if (isWholeNumberLiteral(start) && isWholeNumberLiteral(step) &&
+  if (keepsNotes() && isWholeNumberLiteral(start) && isWholeNumberLiteral(step) &&
       !m_oNames.getDeclaredType(variable))
     m_oNames.declareVariable(variable, "Long");
 

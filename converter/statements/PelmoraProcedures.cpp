@@ -90,14 +90,14 @@ std::string TPelmoraTranslator::translateParameters() {
     const std::string bare = ln.peek();
     const std::string full = m_oExpr.getName();
     if (bare != full) m_oNames.declareName(bare);
-    if (!byValue && !full.empty()) m_oNames.addByRefParameter(bare);
+    if (keepsNotes() && !byValue && !full.empty()) m_oNames.addByRefParameter(bare);
     text += prefix + bare;
     std::string type;
     if (ln.peek() == "As") {
       ln.skipToken();
       type = m_oExpr.getName();
     }
-    if (bare == full) m_oNames.declareVariable(bare, type);
+    if (keepsNotes() && bare == full) m_oNames.declareVariable(bare, type);
     if (ln.peek() == "=") {
       ln.skipToken();
       text += " /*= " + m_oExpr.getExpression() + "*/";

@@ -9,6 +9,7 @@
 #include "statements/PelmoraTranslator.h"
 
 bool TPelmoraTranslator::noteStartValue(const std::string& type) {
+  if (!keepsNotes()) return false;
   switch (kindOfType(type)) {
     case TValueKind::WholeNumber:
     case TValueKind::Number:
@@ -32,7 +33,7 @@ bool TPelmoraTranslator::noteStartValue(const std::string& type) {
 // One entry per dimension: its lower bound as written, or empty when only
 // the upper bound is given.
 bool TPelmoraTranslator::noteArrayBounds(const std::vector<std::string>& lowerBounds) {
-  if (lowerBounds.empty()) return false;
+  if (!keepsNotes() || lowerBounds.empty()) return false;
   const bool fromOne =
       std::any_of(lowerBounds.begin(), lowerBounds.end(), [&](const std::string& lower) {
         return lower.empty() ? m_oNames.isOptionBaseOne() : trimView(lower) != "0";
@@ -43,6 +44,7 @@ bool TPelmoraTranslator::noteArrayBounds(const std::vector<std::string>& lowerBo
 
 void TPelmoraTranslator::noteFunctionResult(const std::string& resultType,
                                             const std::string& returnVariable) {
+  if (!keepsNotes()) return;
   const TValueKind kind = kindOfType(resultType);
   if (isNumeric(kind) || kind == TValueKind::Date)
     addNote(TNoteKind::FunctionResultNumber, typeSpelling(resultType), returnVariable);
@@ -51,7 +53,9 @@ void TPelmoraTranslator::noteFunctionResult(const std::string& resultType,
 }
 
 // "Option Base 1" and "Option Compare Text" hold for the rest of the module.
+// Only notes depend on them.
 void TPelmoraTranslator::noteModuleOption(const std::string& statement) {
+  if (!keepsNotes()) return;
   std::istringstream words(asciiLower(statement));
   std::string option;
   std::string name;

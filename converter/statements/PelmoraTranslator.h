@@ -66,6 +66,8 @@ class TPelmoraTranslator {
   static std::string markManual(const std::string& text) {
     return TPelmoraWriter::markManual(text);
   }
+  // What only notes need is not worked out without them.
+  bool keepsNotes() const { return m_pNotes != nullptr; }
   // A note for the next line written, when notes are kept.
   void addNote(TNoteKind kind, std::string_view first = {}, std::string_view second = {}) {
     if (m_pNotes) m_pNotes->add(kind, first, second);
