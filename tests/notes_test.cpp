@@ -79,6 +79,11 @@ const NoteCase kIntegerDivision[] = {
     // The While header is written once the cursor has moved to the body.
     {"a While header", {"While n \\ 2 > 0", "n = n - 1", "Wend"}, {{0, 1, "integer-division"}}},
     {"the second statement of a line", {"x = a / b: y = a \\ b"}, {{1, 1, "integer-division"}}},
+    // The Select line gives an empty line of its own.
+    {"a Select Case selector", {"Select Case n \\ 10", "Case 1", "End Select"},
+     {{0, 1, "integer-division"}}},
+    {"a test at the bottom of a loop", {"Do", "n = n - 1", "Loop Until n \\ 2 = 0"},
+     {{2, 3, "integer-division"}}},
     {"a continued statement", {"x = a _", "  \\ b", "y = 1"}, {{0, 1, "integer-division"}}},
     {"a one-line If", {"If a Then x = a \\ b"}, {{1, 1, "integer-division"}}},
     {"not for a plain division", {"x = a / b"}, {}},
