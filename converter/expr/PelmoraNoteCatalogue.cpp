@@ -73,7 +73,7 @@ constexpr TNoteText kNotes[] = {
      "Under Option Compare Text VBA compares text without regard to case (\"a\" = \"A\" is "
      "True); the comparison here tells upper and lower case apart."},
     {TNoteKind::ByRefAssignment, "byref-assignment",
-     "VBA passes {1} ByRef, so this assignment changed the caller's variable too; here only "
+     "VBA passes {1} ByRef, so this assignment changes the caller's variable too; here only "
      "the procedure's own copy changes."},
     {TNoteKind::ArrayOfOneNumber, "array-of-one-number",
      "VBA's Array(5) is an array holding the one number 5; the new Array(5) written here is an "

@@ -554,7 +554,7 @@ const CliCase kCliCases[] = {
      .files = {{"c.cls", kClassHeader + kModuleBody + "Sub S(n)\r\n    n = 1\r\nEnd Sub\r\n"}},
      .args = {"--notes", "c.cls"},
      .out = kModuleBodyJs + "function S(n) {\n  n = 1;\n}\n",
-     .err = "c.cls:10: note: VBA passes n ByRef, so this assignment changed the caller's variable "
+     .err = "c.cls:10: note: VBA passes n ByRef, so this assignment changes the caller's variable "
             "too; here only the procedure's own copy changes. [byref-assignment]\n"},
     {.name = "NotesFileByFileAndInTheSummary",
      .files = {{"a.bas", "y = 1\n" + kNoted}, {"bad.bas", kUnclosedWhile}, {"z.bas", kNoted + kNoted}},
