@@ -137,9 +137,34 @@ const NoteCase kBitwiseOperator[] = {
     {"not for Not of a comparison", {"x = Not a = 1"}, {}},
     {"not for a truth value and a number", {"Dim ok As Boolean", "x = ok And 1"},
      {{0, 1, "declared-type-default"}}},
-    {"not for Xor, bitwise in both", {"x = a Xor 1"}, {}},
+    {"Xor with a number", {"x = a Xor 1"}, {{0, 1, "bitwise-operator", "VBA's Xor"}}},
+    {"Xor of a truth value and a number", {"Dim ok As Boolean", "x = ok Xor 1"},
+     {{0, 1, "declared-type-default"}, {1, 2, "bitwise-operator", "True Xor 1 is -2"}}},
+    {"Xor with a fraction", {"x = 3.5 Xor &H0"}, {{0, 1, "bitwise-operator", "VBA's Xor"}}},
+    {"not for Xor of whole numbers, bitwise in both", {"Dim n As Long", "x = n Xor &HFF"},
+     {{0, 1, "declared-type-default"}}},
+    {"not for Xor of two comparisons", {"If a > 1 Xor b < 2 Then", "End If"}, {}},
 };
 NOTE_TABLE(BitwiseOperator, kBitwiseOperator);
+
+// The grammar takes a Not's operand up to the end of the comparisons and
+// the And, Or and Xor after it; VBA takes comparisons and arithmetic.
+const NoteCase kNotGrouping[] = {
+    {"Not before And", {"If Not found And i < n Then", "End If"}, {{0, 1, "not-grouping"}}},
+    {"Not before Or", {"x = Not a Or b"}, {{0, 1, "not-grouping"}}},
+    {"Not before arithmetic", {"x = Not a + b"}, {{0, 1, "not-grouping"}}},
+    {"Not of a comparison before And", {"If Not x Is Nothing And y > 0 Then", "End If"},
+     {{0, 1, "not-grouping"}}},
+    {"Not on the right of And, before Or", {"x = a And Not b Or c"}, {{0, 1, "not-grouping"}}},
+    {"a Not inside an argument", {"Foo Bar(Not a And b)"}, {{0, 1, "not-grouping"}}},
+    {"not for a lone Not", {"x = Not found"}, {}},
+    {"not for Not of a comparison", {"If Not x Is Nothing Then", "End If"}, {}},
+    {"not for Not on the right of And", {"If a And Not b Then", "End If"}, {}},
+    {"not for Not of a group", {"x = Not (a And b)"}, {}},
+    {"not for Not of a call", {"If Not IsEmpty(x) Then", "End If"}, {}},
+    {"not for Not Not", {"x = Not Not a"}, {}},
+};
+NOTE_TABLE(NotGrouping, kNotGrouping);
 
 const NoteCase kDeclaredTypeDefault[] = {
     {"a Long", {"Dim n As Long"}, {{0, 1, "declared-type-default", "declared As Long at 0"}}},
@@ -157,6 +182,13 @@ const NoteCase kDeclaredTypeDefault[] = {
      {{1, 1, "declared-type-default", "String"}}},
     {"a member of a user type", {"Type P", "x As Long", "y As Long", "End Type", "Dim p As P"},
      {{1, 2, "declared-type-default", "Long"}}},
+    {"a type character", {"Dim n%"}, {{0, 1, "declared-type-default", "As Integer at 0"}}},
+    {"each type character",
+     {"Dim a&", "Dim b!", "Dim c#", "Dim d@", "Dim e^", "Dim s$"},
+     {{0, 1, "declared-type-default", "Long"}, {1, 2, "declared-type-default", "Single"},
+      {2, 3, "declared-type-default", "Double"}, {3, 4, "declared-type-default", "Currency"},
+      {4, 5, "declared-type-default", "LongLong"}, {5, 6, "declared-type-default", "at \"\""}}},
+    {"once per source line", {"Dim a As Long: Dim b As Long"}, {{0, 1, "declared-type-default"}}},
     {"not for a Variant", {"Dim v", "Dim w As Variant"}, {}},
     {"not for an Object", {"Dim o As Object"}, {}},
     {"not for an object created at once", {"Dim c As New Collection"}, {}},
@@ -173,7 +205,12 @@ const NoteCase kFunctionResultDefault[] = {
      {{1, 1, "function-result-default", "_Avg"}}},
     {"a Boolean", {"Function IsOk() As Boolean", "End Function"},
      {{1, 1, "function-result-default", "instead of False"}}},
+    {"a type character", {"Function F%()", "End Function"},
+     {{1, 1, "function-result-default", "Integer result at 0"}}},
+    {"a Property Get", {"Property Get P() As Long", "End Property"},
+     {{1, 1, "function-result-default", "procedure's Long result"}}},
     {"not for a String", {"Function F() As String", "End Function"}, {}},
+    {"not for a String named with $", {"Function F$()", "End Function"}, {}},
     {"not for a Variant", {"Function F()", "End Function", "Function G() As Variant",
                            "End Function"}, {}},
     {"not for an array", {"Function F() As Long()", "End Function"}, {}},
@@ -232,11 +269,14 @@ const NoteCase kConcatenation[] = {
     {"a name and a number", {"x = a & 1"}, {{0, 1, "concatenation-of-numbers"}}},
     {"two numbers", {"x = 1 & 2"}, {{0, 1, "concatenation-of-numbers"}}},
     {"two numbers before text", {"x = 1 & 2 & \"x\""}, {{0, 1, "concatenation-of-numbers"}}},
+    // "a + b" may be a number: the + before 1 may add.
+    {"a number after names joined", {"x = a & b & 1"}, {{0, 1, "concatenation-of-numbers"}}},
     {"two Longs", {"Dim n As Long, m As Long", "x = n & m"},
      {{0, 1, "declared-type-default"}, {2, 2, "concatenation-of-numbers"}}},
     {"a sum joined to a name", {"x = a & 1 + 2"},
      {{0, 1, "concatenation-of-numbers"}, {0, 1, "concatenation-order"}}},
     {"not for two names", {"x = a & b"}, {}},
+    {"not for names joined after text", {"x = \"a\" & b & 1"}, {}},
     {"not for text and a number", {"x = \"n: \" & 1"}, {}},
     {"not after text", {"x = \"a\" & 1 & 2"}, {}},
     {"not for a String", {"Dim s As String", "x = s & 1"}, {{0, 1, "declared-type-default"}}},
@@ -295,6 +335,14 @@ const NoteCase kByRefAssignment[] = {
      {{1, 2, "byref-assignment", "VBA passes N ByRef"}}},
     {"in each procedure", {"Sub S(n)", "n = 1", "End Sub", "Sub T(n)", "n = 1", "End Sub"},
      {{1, 2, "byref-assignment"}, {4, 5, "byref-assignment"}}},
+    {"a For counter", {"Sub S(n)", "For n = 1 To 3", "Next", "End Sub"},
+     {{1, 2, "byref-assignment"}}},
+    {"a For Each variable", {"Sub S(v)", "For Each v In c", "Next", "End Sub"},
+     {{1, 2, "byref-assignment"}}},
+    {"ReDim of a parameter", {"Sub S(arr)", "ReDim arr(5)", "End Sub"},
+     {{1, 2, "byref-assignment"}, {1, 2, "array-upper-bound"}}},
+    {"ReDim of an array parameter to two dimensions", {"Sub S(arr())", "ReDim arr(2, 3)", "End Sub"},
+     {{1, 2, "byref-assignment"}, {1, 2, "array-upper-bound"}}},
     {"not for ByVal", {"Sub S(ByVal n)", "n = 1", "End Sub"}, {}},
     {"not for an element", {"Sub S(arr())", "arr(0) = 1", "End Sub"}, {}},
     {"not for a member", {"Sub S(p)", "p.x = 1", "End Sub"}, {}},
@@ -308,9 +356,22 @@ const NoteCase kArrayOfOneNumber[] = {
     {"one number", {"a = Array(5)"}, {{0, 1, "array-of-one-number"}}},
     {"not for two", {"a = Array(1, 2)"}, {}},
     {"not for text", {"a = Array(\"x\")"}, {}},
+    {"a fraction", {"a = Array(2.5)"}, {{0, 1, "array-of-one-number", "RangeError"}}},
+    {"a negative number", {"a = Array(-1)"}, {{0, 1, "array-of-one-number"}}},
     {"not for none", {"a = Array()"}, {}},
 };
 NOTE_TABLE(ArrayOfOneNumber, kArrayOfOneNumber);
+
+const NoteCase kOptionalDefault[] = {
+    {"a Long", {"Sub S(Optional n As Long)", "End Sub"},
+     {{0, 1, "optional-parameter-default", "declared As Long"}}},
+    {"a Boolean passed by value", {"Function F(Optional ByVal ok As Boolean)", "End Function"},
+     {{0, 1, "optional-parameter-default", "Boolean"}}},
+    {"not with a default", {"Sub S(Optional n As Long = 1)", "End Sub"}, {}},
+    {"not for a Variant", {"Sub S(Optional v, Optional w As Variant)", "End Sub"}, {}},
+    {"not for a parameter that is not Optional", {"Sub S(n As Long)", "End Sub"}, {}},
+};
+NOTE_TABLE(OptionalDefault, kOptionalDefault);
 
 const NoteCase kTogether[] = {
     {"two kinds on one line", {"x = a \\ b Mod 2.5"},
@@ -335,7 +396,8 @@ TEST(NoteCatalogue, IdentifiersStayAsTheyAre) {
                                    "date-literal", "concatenation-of-numbers",
                                    "concatenation-order",
                                    "option-compare-text", "byref-assignment",
-                                   "array-of-one-number"}));
+                                   "array-of-one-number", "not-grouping",
+                                   "optional-parameter-default"}));
 }
 
 // One sentence each, its details filled in.

@@ -79,9 +79,10 @@ std::string TPelmoraExpression::getNotPrefix() {
   if (m_oLine.peek() != "Not") text = getComparison();
   while (m_oLine.peek() == "Not") {
     const TNesting nesting(*this);
-    recordNot();
+    const size_t notPlace = recordNot();
     text += fixOperators(m_oLine.getToken(true));
     text += setParentheses(getNotPrefix());
+    closeNot(notPlace);
   }
   return trace.exit(std::move(text));
 }

@@ -87,7 +87,10 @@ class TPelmoraExpression {
   // A literal of another kind, a keyword or a token out of place.
   void recordOtherOperand(TTokenType type);
   void recordOperator(std::string_view token);
-  void recordNot();
+  // A Not, and later the end of the part its "!" takes; the place given
+  // by recordNot goes to closeNot.
+  size_t recordNot();
+  void closeNot(size_t place);
   void note(TNoteKind kind, std::string_view detail = {});
 
   // A name; right after a "." a keyword that is one word counts as one.

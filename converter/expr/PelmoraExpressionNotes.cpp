@@ -52,8 +52,12 @@ void TPelmoraExpression::recordOperator(std::string_view token) {
   if (m_iShapeDepth > 0) m_lstShapes[m_iShapeDepth - 1].addOperator(token);
 }
 
-void TPelmoraExpression::recordNot() {
-  if (m_iShapeDepth > 0) m_lstShapes[m_iShapeDepth - 1].addNot();
+size_t TPelmoraExpression::recordNot() {
+  return m_iShapeDepth > 0 ? m_lstShapes[m_iShapeDepth - 1].addNot() : 0;
+}
+
+void TPelmoraExpression::closeNot(size_t place) {
+  if (m_iShapeDepth > 0) m_lstShapes[m_iShapeDepth - 1].closeNot(place);
 }
 
 void TPelmoraExpression::note(TNoteKind kind, std::string_view detail) {

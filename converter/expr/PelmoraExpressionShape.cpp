@@ -22,7 +22,16 @@ void TExpressionShape::addOperator(std::string_view token) {
   else if (token == "Or") op = TOperator::Or;
   else if (token == "Xor") op = TOperator::Xor;
   else if (token == ":=") op = TOperator::NamedArgument;
-  m_lstItems.push_back({TItemType::Operator, TValueKind::Unknown, op});
+  m_lstItems.push_back({TItemType::Operator, TValueKind::Unknown, op, 0});
+}
+
+size_t TExpressionShape::addNot() {
+  m_lstItems.push_back({TItemType::Not, TValueKind::Unknown, {}, 0});
+  return m_lstItems.size() - 1;
+}
+
+void TExpressionShape::closeNot(size_t place) {
+  if (place < m_lstItems.size()) m_lstItems[place].scriptEnd = m_lstItems.size();
 }
 
 // VBA's order, the tightest first.
@@ -79,8 +88,12 @@ TExpressionShape::TValue TExpressionShape::parseUnary() {
   if (m_iNext >= m_lstItems.size()) return {};
   const TItem& item = m_lstItems[m_iNext];
   if (item.type == TItemType::Not) {
+    const size_t scriptEnd = item.scriptEnd;
     ++m_iNext;
-    return combineNot(parseBinary(kNotPrecedence + 1));
+    const TValue operand = parseBinary(kNotPrecedence + 1);
+    // "Not a And b" is "!(a && b)" here; "Not a + b" is "!a + b".
+    if (m_iNext != scriptEnd) m_pNotes->add(TNoteKind::NotGrouping);
+    return combineNot(operand);
   }
   if (item.type == TItemType::Operand) {
     ++m_iNext;
@@ -117,12 +130,18 @@ TExpressionShape::TValue TExpressionShape::combine(TOperator op, TValue left, TV
         return {K::Date, false, true};
       if (op == TOperator::Add && l == K::String && r == K::String) return {K::String, false, true};
       return {K::Unknown, false, true};
-    case TOperator::Concatenate:
-      if (l != K::String && r != K::String && (isNumeric(l) || isNumeric(r)))
+    case TOperator::Concatenate: {
+      // The script's + joins only where one side surely is text.
+      const bool scriptText = (l == K::String && !left.isJoinOfNonText) ||
+                              (r == K::String && !right.isJoinOfNonText);
+      if (!scriptText && (isNumeric(l) || isNumeric(r)))
         m_pNotes->add(TNoteKind::ConcatenationOfNumbers);
       // "s & i + 1" adds first in VBA; "s + i + 1" joins i, then 1.
       if (right.isSum && r != K::String) m_pNotes->add(TNoteKind::ConcatenationOrder);
-      return {K::String};
+      TValue joined{K::String};
+      joined.isJoinOfNonText = !scriptText;
+      return joined;
+    }
     case TOperator::Compare:
       if (m_bCompareText && (l == K::String || r == K::String))
         m_pNotes->add(TNoteKind::CompareTextComparison);
@@ -134,9 +153,12 @@ TExpressionShape::TValue TExpressionShape::combine(TOperator op, TValue left, TV
       // With a truth value on either side the two agree on true and false.
       if ((isNumeric(l) || isNumeric(r)) && l != K::Boolean && r != K::Boolean)
         m_pNotes->add(op == TOperator::And ? TNoteKind::BitwiseAnd : TNoteKind::BitwiseOr);
-      [[fallthrough]];
+      if (l == K::Boolean && r == K::Boolean) return {K::Boolean};
+      return {isNumeric(l) || isNumeric(r) ? K::WholeNumber : K::Unknown};
     case TOperator::Xor:
-      // The script's ^ works bit by bit as VBA's Xor does.
+      // The script's ^ works bit by bit as VBA's Xor does, but only on
+      // whole numbers: it cuts fractions off and takes true as 1, not -1.
+      if ((isNumeric(l) || isNumeric(r)) && !bothWhole) m_pNotes->add(TNoteKind::BitwiseXor);
       if (l == K::Boolean && r == K::Boolean) return {K::Boolean};
       return {isNumeric(l) || isNumeric(r) ? K::WholeNumber : K::Unknown};
     case TOperator::NamedArgument:

@@ -16,11 +16,15 @@
 
 class TExpressionShape {
  public:
-  void addOperand(TValueKind kind) { m_lstItems.push_back({TItemType::Operand, kind, {}}); }
+  void addOperand(TValueKind kind) { m_lstItems.push_back({TItemType::Operand, kind, {}, 0}); }
   // A binary operator token as the tokenizer gives it ("Mod", "\", "<>"),
   // or ":=".
   void addOperator(std::string_view token);
-  void addNot() { m_lstItems.push_back({TItemType::Not, TValueKind::Unknown, {}}); }
+  // A Not; returns its place for closeNot.
+  size_t addNot();
+  // The Not at `place` is written as "!" in front of the items added since:
+  // where VBA's Not takes another part, the result differs.
+  void closeNot(size_t place);
   // Empty, for the next level.
   void clear() { m_lstItems.clear(); }
 
@@ -38,13 +42,16 @@ class TExpressionShape {
     TItemType type;
     TValueKind kind;
     TOperator op;
+    size_t scriptEnd = 0;  // of a Not: the end of the part its "!" takes
   };
   // A grouped value: its kind, and the operator that made it where that
-  // matters (a chain of ^; a sum after &, which the script's + would join).
+  // matters (a chain of ^; a sum after &, which the script's + would join;
+  // text joined by & from no text, which the script's + may add instead).
   struct TValue {
     TValueKind kind = TValueKind::Unknown;
     bool isPower = false;
     bool isSum = false;
+    bool isJoinOfNonText = false;
   };
 
   static int precedence(TOperator op);

@@ -30,6 +30,12 @@ constexpr TNoteText kNotes[] = {
     {TNoteKind::BitwiseNot, "bitwise-operator",
      "VBA's Not flips the bits of a number (Not 1 is -2, which counts as True); the ! written "
      "here gives true or false (false)."},
+    {TNoteKind::BitwiseXor, "bitwise-operator",
+     "VBA's Xor works bit by bit on whole numbers, rounding fractions and taking True as -1 "
+     "(True Xor 1 is -2); the ^ written here cuts fractions off and takes true as 1 (0)."},
+    {TNoteKind::NotGrouping, "not-grouping",
+     "VBA's Not takes everything up to the next And, Or or Xor (Not a And b is (Not a) And b, "
+     "Not a + b is Not (a + b)); the ! written here takes another part of the line."},
     {TNoteKind::DeclaredNumber, "declared-type-default",
      "VBA starts a variable declared As {1} at 0; here it starts undefined, so arithmetic on it "
      "gives NaN until it is assigned."},
@@ -43,10 +49,10 @@ constexpr TNoteText kNotes[] = {
      "VBA starts a variable declared As Date at 0 (30 December 1899); here it starts undefined, "
      "so date arithmetic on it gives NaN until it is assigned."},
     {TNoteKind::FunctionResultNumber, "function-result-default",
-     "VBA starts a Function's {1} result at 0; here {2} starts as \"\", so adding to it joins "
+     "VBA starts this procedure's {1} result at 0; here {2} starts as \"\", so adding to it joins "
      "text and a path that never assigns it returns \"\"."},
     {TNoteKind::FunctionResultBoolean, "function-result-default",
-     "VBA starts a Function's Boolean result at False; here {2} starts as \"\", so a path that "
+     "VBA starts this procedure's Boolean result at False; here {2} starts as \"\", so a path that "
      "never assigns it returns \"\" instead of False."},
     {TNoteKind::ArrayUpperBound, "array-upper-bound",
      "VBA's Dim a(10) holds 11 elements, a(0) to a(10); the new Array(10) written here holds "
@@ -77,10 +83,13 @@ constexpr TNoteText kNotes[] = {
      "the procedure's own copy changes."},
     {TNoteKind::ArrayOfOneNumber, "array-of-one-number",
      "VBA's Array(5) is an array holding the one number 5; the new Array(5) written here is an "
-     "empty array of 5 elements."},
+     "empty array of 5 elements, and new Array(-1) or new Array(2.5) stops with a RangeError."},
     {TNoteKind::FunctionNameRead, "function-name-read",
      "VBA reads {1} inside its own Function as the result so far; the {1} written here is the "
      "function itself, not _{1}."},
+    {TNoteKind::OptionalDefault, "optional-parameter-default",
+     "VBA gives an Optional parameter declared As {1} that the caller leaves out the start "
+     "value of its type (0, \"\" or False); here it is undefined."},
 };
 
 constexpr bool isInKindOrder() {

@@ -14,6 +14,8 @@ enum class TNoteKind : uint8_t {
   BitwiseAnd,
   BitwiseOr,
   BitwiseNot,
+  BitwiseXor,
+  NotGrouping,
   DeclaredNumber,   // {1}: the type, "Long"
   DeclaredString,
   DeclaredBoolean,
@@ -30,9 +32,10 @@ enum class TNoteKind : uint8_t {
   CompareTextComparison,
   ByRefAssignment,  // {1}: the parameter
   ArrayOfOneNumber,
-  FunctionNameRead,  // {1}: the Function; the last kind
+  FunctionNameRead,  // {1}: the Function
+  OptionalDefault,   // {1}: the type; the last kind
 };
-constexpr int kNoteKindCount = static_cast<int>(TNoteKind::FunctionNameRead) + 1;
+constexpr int kNoteKindCount = static_cast<int>(TNoteKind::OptionalDefault) + 1;
 
 // "integer-division", ...
 const std::string& noteIdentifier(TNoteKind kind);

@@ -90,6 +90,21 @@ TValueKind kindOfName(std::string_view text, const TPelmoraGlb& names) {
   return type ? kindOfType(*type) : TValueKind::Unknown;
 }
 
+std::string_view typeOfTypeCharacter(std::string_view token) {
+  if (token.size() != 1) return {};
+  switch (token.front()) {
+    case '%': return "Integer";
+    case '&': return "Long";
+    case '^': return "LongLong";
+    case '!':
+    case '.': return "Single";
+    case '#': return "Double";
+    case '@': return "Currency";
+    case '$': return "String";
+  }
+  return {};
+}
+
 bool isWholeNumberLiteral(std::string_view text) {
   while (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
   const bool hex = text.starts_with("0x");
@@ -100,4 +115,15 @@ bool isWholeNumberLiteral(std::string_view text) {
     if (!(hex ? std::isxdigit(byte) : std::isdigit(byte))) return false;
   }
   return true;
+}
+
+bool isNumberLiteral(std::string_view text) {
+  if (isWholeNumberLiteral(text)) return true;
+  while (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+  bool digits = false;
+  for (const char c : text) {
+    if (std::isdigit(static_cast<unsigned char>(c))) digits = true;
+    else if (c != '.' && c != 'e' && c != 'E' && c != '-' && c != '+') return false;
+  }
+  return digits;
 }

@@ -28,5 +28,12 @@ std::string typeSpelling(std::string_view typeName);
 // function whose result is known ("Len(s)" is a whole number).
 TValueKind kindOfName(std::string_view text, const TPelmoraGlb& names);
 
+// The type a type character after a name declares ("%" gives "Integer",
+// "$" "String"), or "" for any other token. The tokenizer gives "!" as ".",
+// the member access it is elsewhere.
+std::string_view typeOfTypeCharacter(std::string_view token);
+
 // Digits only, or a hexadecimal literal ("0x1F"), with any signs in front.
 bool isWholeNumberLiteral(std::string_view text);
+// A whole number literal, or digits with a "." or an exponent ("2.5", "1E3").
+bool isNumberLiteral(std::string_view text);

@@ -18,10 +18,11 @@ bool beginsArgument(const std::string& next, TTokenType type) {
 
 bool isSeparator(const std::string& token) { return token == "," || token == ";"; }
 
-// "Array(5)": with "new" in front, an empty array of 5 elements.
+// "Array(5)": with "new" in front, an empty array of 5 elements; "Array(2.5)"
+// and "Array(-1)" stop with an error.
 bool isArrayOfOneNumber(std::string_view value) {
   if (!value.starts_with("Array(") || !value.ends_with(")")) return false;
-  return isWholeNumberLiteral(value.substr(6, value.size() - 7));
+  return isNumberLiteral(value.substr(6, value.size() - 7));
 }
 
 }  // namespace
@@ -76,8 +77,8 @@ void TPelmoraTranslator::translateAssignment(const std::string* rereadSource) {
     if (name == m_oNames.getFunctionName() ||
         (!property.empty() && asciiLower(name) == asciiLower(property)))
       name = "_" + m_oNames.getFunctionName();
-    else if (m_oNames.takeByRefParameter(name))
-      addNote(TNoteKind::ByRefAssignment, name);
+    else
+      noteByRefAssignment(name);
     std::string prefix;
     if (ln.peek() == "New") {
       ln.skipToken();

@@ -1,5 +1,6 @@
 // Dim, ReDim, Global and Const: "var" lines, user types created with "new",
 // arrays allocated with "new Array", multi-dimensional ones level by level.
+#include "expr/PelmoraValueKinds.h"
 #include "statements/PelmoraTranslator.h"
 
 namespace {
@@ -76,6 +77,9 @@ void TPelmoraTranslator::translateDim() {
   while (true) {
     std::string name = ln.getToken(true);
     if (name == "Preserve") name = ln.getToken(true);
+    // "Dim n%" declares an Integer as "Dim n As Integer" does; "$" ends the name.
+    std::string_view typeCharacterType;
+    if (keepsNotes()) typeCharacterType = typeOfTypeCharacter(name.ends_with('$') ? "$" : ln.peek());
 
     std::string boundsText;
     std::vector<std::string> bounds;
@@ -117,7 +121,8 @@ void TPelmoraTranslator::translateDim() {
       }
     }
 
-    const std::string declaredType = typeText;  // before it becomes a comment
+    // Before it becomes a comment.
+    const std::string declaredType = typeText.empty() ? std::string(typeCharacterType) : typeText;
     if (keepsNotes() && boundsText.empty()) m_oNames.declareVariable(name, declaredType);
     bool userType = false;
     if (!typeText.empty()) {
@@ -152,10 +157,12 @@ void TPelmoraTranslator::translateDim() {
       }
       m_oNames.declareName(name);
     } else if (!m_oNames.isArrayName(name)) {
+      noteByRefAssignment(name);
       noteBounds();
       writeLine("var ", name, " = new Array", boundsText, "; ", typeText, " // ReDim decl");
       m_oNames.declareName(name);
     } else if (boundsText.find(',') != std::string::npos) {
+      noteByRefAssignment(name);
       noteBounds();
       translateArrayDim(name, typeText, bounds);
     }

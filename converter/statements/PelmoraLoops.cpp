@@ -12,6 +12,7 @@ void TPelmoraTranslator::translateFor() {
     return;
   }
   const std::string variable = ln.getToken(true);
+  noteByRefAssignment(variable);
   ln.skipToken();  // =
   const std::string start = m_oExpr.getExpression();
   const bool upward = ln.getToken(true) == "To";
@@ -55,6 +56,7 @@ void TPelmoraTranslator::translateForEach() {
   TPelmoraLine& ln = line();
   ln.skipToken();  // Each
   const std::string variable = ln.getToken(true);
+  noteByRefAssignment(variable);
   if (ln.peek() == "As") {
     ln.skipToken();
     m_oExpr.getName();

@@ -1,6 +1,7 @@
 // Sub and Function blocks, parameter lists and Exit statements.
 #include "statements/PelmoraTranslator.h"
 #include "base/PelmoraText.h"
+#include "expr/PelmoraValueKinds.h"
 #include "pelmora/PelmoraMarks.h"
 
 void TPelmoraTranslator::translateSub() {
@@ -75,11 +76,13 @@ std::string TPelmoraTranslator::translateParameters() {
   while (ln.peek() != ")") {
     std::string prefix;
     bool byValue = false;
+    bool optional = false;
     while (true) {  // any run of modifiers, each written in source order
       if (ln.peek() == "ByRef") {
         prefix += "/*ByRef*/";
       } else if (ln.peek() == "Optional") {
         prefix += "/*Optional*/";
+        optional = true;
       } else if (ln.peek() == "ByVal") {
         byValue = true;
       } else {
@@ -98,6 +101,8 @@ std::string TPelmoraTranslator::translateParameters() {
       type = m_oExpr.getName();
     }
     if (keepsNotes() && bare == full) m_oNames.declareVariable(bare, type);
+    if (keepsNotes() && optional && ln.peek() != "=" && kindOfType(type) != TValueKind::Unknown)
+      addNote(TNoteKind::OptionalDefault, typeSpelling(type));
     if (ln.peek() == "=") {
       ln.skipToken();
       text += " /*= " + m_oExpr.getExpression() + "*/";

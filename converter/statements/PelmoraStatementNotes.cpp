@@ -8,8 +8,12 @@
 #include "expr/PelmoraValueKinds.h"
 #include "statements/PelmoraTranslator.h"
 
+// One note per source line, however many declarations it holds.
 bool TPelmoraTranslator::noteStartValue(const std::string& type) {
   if (!keepsNotes()) return false;
+  const int32_t sourceLine = line().getSourceLine();
+  if (sourceLine == m_iStartValueNoteLine) return true;
+  if (kindOfType(type) != TValueKind::Unknown) m_iStartValueNoteLine = sourceLine;
   switch (kindOfType(type)) {
     case TValueKind::WholeNumber:
     case TValueKind::Number:
@@ -42,14 +46,22 @@ bool TPelmoraTranslator::noteArrayBounds(const std::vector<std::string>& lowerBo
   return true;
 }
 
+// The result type as written after the parameters: "Long", or a type
+// character with the parentheses after it ("%()").
 void TPelmoraTranslator::noteFunctionResult(const std::string& resultType,
                                             const std::string& returnVariable) {
   if (!keepsNotes()) return;
-  const TValueKind kind = kindOfType(resultType);
+  const std::string_view typed = typeOfTypeCharacter(std::string_view(resultType).substr(0, 1));
+  const std::string type = typed.empty() ? resultType : std::string(typed);
+  const TValueKind kind = kindOfType(type);
   if (isNumeric(kind) || kind == TValueKind::Date)
-    addNote(TNoteKind::FunctionResultNumber, typeSpelling(resultType), returnVariable);
+    addNote(TNoteKind::FunctionResultNumber, typeSpelling(type), returnVariable);
   else if (kind == TValueKind::Boolean)
     addNote(TNoteKind::FunctionResultBoolean, {}, returnVariable);
+}
+
+void TPelmoraTranslator::noteByRefAssignment(const std::string& name) {
+  if (m_oNames.takeByRefParameter(name)) addNote(TNoteKind::ByRefAssignment, name);
 }
 
 // "Option Base 1" and "Option Compare Text" hold for the rest of the module.

@@ -137,6 +137,9 @@ class TPelmoraTranslator {
   bool noteStartValue(const std::string& type);
   bool noteArrayBounds(const std::vector<std::string>& lowerBounds);
   void noteFunctionResult(const std::string& resultType, const std::string& returnVariable);
+  // The statement assigns to `name`: a ByRef parameter's first assignment
+  // changed the caller's variable in VBA.
+  void noteByRefAssignment(const std::string& name);
   void noteModuleOption(const std::string& statement);
 
   TPelmoraConv m_oConv;
@@ -147,4 +150,5 @@ class TPelmoraTranslator {
   std::vector<TPelmoraOpenBlock> m_lstOpenBlocks;
   int32_t m_iRereadLine = -1;  // the prepared line last re-read for a comma after a name
   int m_iWithNewCount = 0;     // "With New" blocks so far: each names its object
+  int32_t m_iStartValueNoteLine = 0;  // the source line of the last note on start values
 };
