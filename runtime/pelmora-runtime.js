@@ -6,6 +6,7 @@
 //   <script src="pelmora-runtime.js"></script>            (browser)
 //   node -r ./pelmora-runtime.js module.js                (Node.js)
 //   const vba = require("./pelmora-runtime.js")           (also returns them)
+//   import { Mid, Format } from "./pelmora-runtime.js"    (names one by one)
 //
 // Values: True/False are JavaScript booleans, Empty is undefined (an
 // unassigned variable), Null and Nothing are null, dates are VbaDate objects
@@ -573,7 +574,8 @@
   function dateText(serial) {
     const p = dateParts(serial);
     const date = p.month + "/" + p.day + "/" + p.year;
-    if (p.days === 0 && p.seconds !== 0) return timeText(p);
+    // Day 0 is "no date": VBA shows the time alone, midnight too.
+    if (p.days === 0) return timeText(p);
     return p.seconds === 0 ? date : date + " " + timeText(p);
   }
 
@@ -1928,6 +1930,7 @@
     vbOK, vbCancel, vbAbort, vbRetry, vbIgnore, vbYes, vbNo,
     vbBinaryCompare, vbTextCompare, vbDatabaseCompare,
     vbUseSystemDayOfWeek: 0,
+    vbObjectError: -2147221504,
     vbSunday: 1,
     vbMonday: 2,
     vbTuesday: 3,
@@ -2009,3 +2012,32 @@
   Object.defineProperties(root, descriptors);
   if (typeof module === "object" && module && module.exports) module.exports = api;
 })();
+
+// The names for `import { Mid } from`: Node reads the names of a CommonJS
+// module from an assignment like this one, which never runs. Keep it in
+// step with the names above (a test compares them). The names VBA reads
+// without parentheses (Now, Timer, Rnd …) are left out: imported, they
+// would keep the value they had at the import.
+0 && (module.exports = {
+  True, False, Null, Empty, Nothing, vbCrLf, vbCr, vbLf, vbNewLine, vbTab, vbNullString, vbNullChar,
+  vbBack, vbFormFeed, vbVerticalTab, vbOKOnly, vbOKCancel, vbAbortRetryIgnore, vbYesNoCancel,
+  vbYesNo, vbRetryCancel, vbCritical, vbQuestion, vbExclamation, vbInformation, vbDefaultButton1,
+  vbDefaultButton2, vbDefaultButton3, vbDefaultButton4, vbApplicationModal, vbSystemModal,
+  vbMsgBoxHelpButton, vbMsgBoxSetForeground, vbMsgBoxRight, vbMsgBoxRtlReading, vbOK, vbCancel,
+  vbAbort, vbRetry, vbIgnore, vbYes, vbNo, vbBinaryCompare, vbTextCompare, vbDatabaseCompare,
+  vbUseSystemDayOfWeek, vbObjectError, vbSunday, vbMonday, vbTuesday, vbWednesday, vbThursday,
+  vbFriday, vbSaturday, vbUseSystem, vbFirstJan1, vbFirstFourDays, vbFirstFullWeek, vbGeneralDate,
+  vbLongDate, vbShortDate, vbLongTime, vbShortTime, vbUpperCase, vbLowerCase, vbProperCase, vbEmpty,
+  vbNull, vbInteger, vbLong, vbSingle, vbDouble, vbCurrency, vbDate, vbString, vbObject, vbError,
+  vbBoolean, vbVariant, vbDataObject, vbDecimal, vbByte, vbLongLong, vbArray, vbBlack, vbRed,
+  vbGreen, vbYellow, vbBlue, vbMagenta, vbCyan, vbWhite, Len, Left, Right, Mid, InStr, InStrRev,
+  Replace, Split, Join, Trim, LTrim, RTrim, UCase, LCase, Space, String, StrComp, StrReverse,
+  StrConv, Chr, ChrW, Asc, AscW, Val, Str, Hex, Oct, Like, Format, CStr, CInt, CLng, CByte, CDbl,
+  CSng, CCur, CBool, CDate, CVar, IsNumeric, IsEmpty, IsNull, IsObject, IsArray, IsDate, IsMissing,
+  TypeName, VarType, Abs, Int, Fix, Round, Sgn, Sqr, Exp, exp, Log, Sin, Cos, Tan, Atn, Randomize,
+  Date, DateSerial, TimeSerial, DateAdd, DateDiff, DatePart, DateValue, TimeValue, Year, Month, Day,
+  Hour, Minute, Second, Weekday, MonthName, WeekdayName, Array, UBound, LBound, Filter, Erase,
+  Collection, Dictionary, Scripting, CreateObject, Debug, MsgBox, InputBox, Err, IIf, Choose,
+  Switch, DoEvents, VbaDate, VbaError, Left$, Right$, Mid$, Trim$, LTrim$, RTrim$, UCase$, LCase$,
+  Space$, String$, Chr$, ChrW$, Str$, Hex$, Oct$, Format$,
+});

@@ -13,6 +13,11 @@ table("making dates", [
   ['Format(TimeSerial(16, 35, 17), "h:mm:ss AM/PM")', "4:35:17 PM"],
   ["CStr(TimeSerial(12 - 6, -15, 0))", "5:45:00 AM"],
   ["CStr(TimeSerial(15, 4, 5))", "3:04:05 PM"],
+  // Day 0 holds no date: the time alone is shown, midnight too.
+  ["CStr(TimeSerial(0, 0, 0))", "12:00:00 AM"],
+  ["CStr(CDate(0))", "12:00:00 AM"],
+  ['Format(TimeValue("00:00:00"), "General Date")', "12:00:00 AM"],
+  ["CStr(DateSerial(1899, 12, 30))", "12:00:00 AM"],
   ['DateValue("February 12, 1969") == DateSerial(1969, 2, 12)', true],
   ['DateValue("2/12/1969 4:35:17 PM") == DateSerial(1969, 2, 12)', true],
   ['TimeValue("4:35:17 PM") == TimeSerial(16, 35, 17)', true],

@@ -28,6 +28,7 @@ table("errors", [
   ["(() => { try { Err.Raise(1001); } catch (e) { return e.description; } })()", "Application-defined or object-defined error"],
   ['(() => { try { Err.Raise(1000, "Invoice", "No lines"); } catch (e) { return [Err.Number, Err.Source, Err.Description].join(); } })()', "1000,Invoice,No lines"],
   ["(() => { try { Err.Raise(5); } catch (e) { Err.Clear(); return Err.Number + Err.Description; } })()", "0"],
+  ['(() => { try { Err.Raise(vbObjectError + 513, "Invoice", "No lines"); } catch (e) { return [Err.Number - vbObjectError, Err.Description].join(); } })()', "513,No lines"],
   ['(() => { try { Mid("a", 0); } catch (e) { return e.name + ": " + e.message; } })()', "Run-time error '5': Invalid procedure call or argument"],
   ['(() => { try { CInt(40000); } catch (e) { return e.number + " " + Err.Description; } })()', "6 Overflow"],
   ['(() => { try { CInt("x"); } catch (e) { return e.number + " " + Err.Description; } })()', "13 Type mismatch"],
@@ -101,6 +102,17 @@ describe("loading", () => {
     const code = `import vba from ${JSON.stringify(RUNTIME)}; console.log(vba.UCase("x"), typeof Left, vba.Debug === Debug);`;
     const output = execFileSync(process.execPath, ["--input-type=module", "-e", code], { encoding: "utf8" });
     assert.equal(output, "X function true\n");
+  });
+  it("exports each name to import by name", () => {
+    const from = JSON.stringify(RUNTIME);
+    const code = `import { Mid, CInt, Left$, vbCrLf } from ${from}; import * as names from ${from};
+      console.log(Mid("Mid Function Demo", 1, 3), CInt(2.5), Left$("abc", 2), vbCrLf.length);
+      console.log(JSON.stringify(Object.keys(names).filter((n) => n !== "default").sort()));`;
+    const [first, exported] = execFileSync(process.execPath, ["--input-type=module", "-e", code], { encoding: "utf8" }).split("\n");
+    assert.equal(first, "Mid 2 ab 2");
+    // Not the names read anew at each use: a name imported keeps its value.
+    const constant = Object.entries(Object.getOwnPropertyDescriptors(vba)).filter(([, d]) => !d.get);
+    assert.deepEqual(JSON.parse(exported), constant.map(([name]) => name).sort());
   });
   it("starts Rnd where VBA starts it", () => {
     assert.equal(run("Debug.Print(Format(Rnd, \"0.0000000\"), Format(Rnd(), \"0.000000\"), Format(Rnd(1), \"0.0000000\"))"),

@@ -178,4 +178,5 @@ table("constants", [
   ["[vbOK, vbCancel, vbAbort, vbRetry, vbIgnore, vbYes, vbNo].join()", "1,2,3,4,5,6,7"],
   ["[vbBinaryCompare, vbTextCompare].join()", "0,1"],
   ["[vbUseSystemDayOfWeek, vbSunday, vbMonday, vbTuesday, vbWednesday, vbThursday, vbFriday, vbSaturday].join()", "0,1,2,3,4,5,6,7"],
+  ["vbObjectError", -2147221504],
 ]);
