@@ -168,6 +168,8 @@ void TForm1::setUpStatusBar() {
   m_oConversionStatus.setMinimumWidth(0);
   m_oConversionStatus.setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   statusBar()->addWidget(&m_oConversionStatus, 1);
+  // A gap, so that a summary cut short does not run into the position.
+  m_oCursorStatus.setContentsMargins(12, 0, 0, 0);
   statusBar()->addPermanentWidget(&m_oCursorStatus);
   showCursorPosition();
 }

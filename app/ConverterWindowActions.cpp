@@ -101,7 +101,7 @@ void TForm1::setUpViewMenu() {
   show->setChecked(true);
   connect(show, &QAction::toggled, this, &TForm1::showNotes);
   constexpr unsigned kNote = 1u << kNoteSymbol;
-  QAction* next = addMenuAction(menu, "ViewNextNote", QStringLiteral("Next N&ote"), {QKeySequence(Qt::Key_F7)});
+  QAction* next = addMenuAction(menu, "ViewNextNote", QStringLiteral("Ne&xt Note"), {QKeySequence(Qt::Key_F7)});
   connect(next, &QAction::triggered, this, [this] { goToMarkedLine(kNote, true); });
   QAction* previous = addMenuAction(menu, "ViewPreviousNote", QStringLiteral("Previous Not&e"),
                                     {QKeySequence(Qt::SHIFT | Qt::Key_F7)});

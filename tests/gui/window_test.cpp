@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollBar>
@@ -87,6 +88,7 @@ class TWindowTest : public QObject {
   void zoom();
   void ctrlWheelZoomsBoth();
   void altFOpensFileMenu();
+  void accessKeysDiffer();
   void focusOrder();
   void ctrlReturnConverts_data();
   void ctrlReturnConverts();
@@ -572,6 +574,21 @@ void TWindowTest::altFOpensFileMenu() {
   QTRY_VERIFY(file.isVisible());
   QCOMPARE(m_window.upper().text(), QString("VisualBasic"));
   file.close();
+}
+
+// Within a menu, a letter reaches one item.
+void TWindowTest::accessKeysDiffer() {
+  for (const QAction* menu : m_window.form().menuBar()->actions()) {
+    QSet<QChar> keys;
+    for (const QAction* item : menu->menu()->actions()) {
+      const QString text = item->text();
+      const qsizetype amp = text.indexOf(QLatin1Char('&'));
+      if (amp < 0 || amp + 1 >= text.size()) continue;
+      const QChar key = text.at(amp + 1).toLower();
+      QVERIFY2(!keys.contains(key), qPrintable(menu->text() + ": " + text));
+      keys.insert(key);
+    }
+  }
 }
 
 void TWindowTest::focusOrder() {
