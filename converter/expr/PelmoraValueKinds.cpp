@@ -60,6 +60,11 @@ TValueKind kindOfFunction(std::string_view name) {
   return it == kFunctions.end() ? TValueKind::Unknown : it->second;
 }
 
+std::string_view withoutSigns(std::string_view text) {
+  while (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+  return text;
+}
+
 }  // namespace
 
 TValueKind kindOfType(std::string_view typeName) {
@@ -106,7 +111,7 @@ std::string_view typeOfTypeCharacter(std::string_view token) {
 }
 
 bool isWholeNumberLiteral(std::string_view text) {
-  while (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+  text = withoutSigns(text);
   const bool hex = text.starts_with("0x");
   if (hex) text.remove_prefix(2);
   if (text.empty()) return false;
@@ -119,9 +124,8 @@ bool isWholeNumberLiteral(std::string_view text) {
 
 bool isNumberLiteral(std::string_view text) {
   if (isWholeNumberLiteral(text)) return true;
-  while (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
   bool digits = false;
-  for (const char c : text) {
+  for (const char c : withoutSigns(text)) {
     if (std::isdigit(static_cast<unsigned char>(c))) digits = true;
     else if (c != '.' && c != 'e' && c != 'E' && c != '-' && c != '+') return false;
   }

@@ -13,8 +13,9 @@ bool TPelmoraTranslator::noteStartValue(const std::string& type) {
   if (!keepsNotes()) return false;
   const int32_t sourceLine = line().getSourceLine();
   if (sourceLine == m_iStartValueNoteLine) return true;
-  if (kindOfType(type) != TValueKind::Unknown) m_iStartValueNoteLine = sourceLine;
-  switch (kindOfType(type)) {
+  const TValueKind kind = kindOfType(type);
+  if (kind != TValueKind::Unknown) m_iStartValueNoteLine = sourceLine;
+  switch (kind) {
     case TValueKind::WholeNumber:
     case TValueKind::Number:
       addNote(TNoteKind::DeclaredNumber, typeSpelling(type));
