@@ -14,8 +14,9 @@
 namespace {
 
 // One kind of block: the lines that open it, the lines that close it, how
-// many blocks it opens and how many levels it indents its body. Error
-// handlers do not nest: a kind that opens one is used once.
+// many blocks it opens and how many levels it indents its body. An error
+// handler opens a block only directly in a procedure body and never inside
+// another one: the kind that opens one comes first and is used once.
 struct TBlockKind {
   std::vector<std::string> open;
   std::vector<std::string> close;
@@ -27,6 +28,7 @@ struct TBlockKind {
 // "@" stands for a number that keeps labels apart.
 const std::vector<TBlockKind>& blockKinds() {
   static const std::vector<TBlockKind> kinds = {
+      {{"Sub S@()", "On Error GoTo L@"}, {"L@:", "End Sub"}, 2, 2, true},
       {{"If a Then"}, {"End If"}, 1, 1},
       {{"For i = 1 To 2"}, {"Next"}, 1, 1},
       {{"For Each v In list"}, {"Next v"}, 1, 1},
@@ -34,7 +36,6 @@ const std::vector<TBlockKind>& blockKinds() {
       {{"While y"}, {"Wend"}, 1, 1},
       {{"With obj"}, {"End With"}, 1, 0},
       {{"Select Case n", "Case 1"}, {"End Select"}, 1, 1},
-      {{"Sub S@()", "On Error GoTo L@"}, {"L@:", "End Sub"}, 2, 2, true},
       {{"Function F@()"}, {"End Function"}, 1, 1},
   };
   return kinds;
@@ -62,7 +63,7 @@ TNestedSource nestedSource(int blocks) {
     const TBlockKind* kind = &blockKinds()[next++ % blockKinds().size()];
     if (kind->handler && handlerOpen) kind = &blockKinds()[next++ % blockKinds().size()];
     const int left = blocks - static_cast<int>(source.openingLines.size());
-    if (kind->blocks > left) kind = &blockKinds().front();
+    if (kind->blocks > left) kind = &blockKinds()[1];  // If: one block
     handlerOpen = handlerOpen || kind->handler;
     const int number = static_cast<int>(closers.size());
     for (int i = 0; i < kind->blocks; ++i)

@@ -1,12 +1,22 @@
-// The On Error forms. "On Error GoTo label" makes the rest of the procedure
-// a try block up to the label and a catch block from there to the
-// procedure's end; the other forms are commented out for manual work.
+// The On Error forms. "On Error GoTo label" directly in a procedure body
+// makes the rest of the procedure a try block up to the label and a catch
+// block from there to the procedure's end; the other forms, and this one
+// anywhere else, are commented out for manual work.
 #include "statements/PelmoraTranslator.h"
 
-#include <algorithm>
+#include <string_view>
+#include <vector>
 
 namespace {
+
 constexpr const char* kGoToBlock = "On Error GoTo";
+
+bool directlyInProcedureBody(const std::vector<TPelmoraOpenBlock>& open) {
+  if (open.size() != 1) return false;
+  const std::string_view kind = open.front().sKind;
+  return kind == "Sub" || kind == "Function";
+}
+
 }  // namespace
 
 void TPelmoraTranslator::translateOnError() {
@@ -26,11 +36,10 @@ void TPelmoraTranslator::translateOnError() {
     m_oConv.advance();
     return;
   }
-  // One try block per procedure: a further handler inside it is left to
-  // the reader.
-  const bool nested = std::any_of(m_lstOpenBlocks.begin(), m_lstOpenBlocks.end(),
-                                  [](const TPelmoraOpenBlock& b) { return b.sKind == kGoToBlock; });
-  if (nested) {
+  // The catch part runs to the procedure's end, so the try block opens only
+  // directly in a procedure body, once: a handler inside another block, or
+  // inside an open handler, is left to the reader.
+  if (!directlyInProcedureBody(m_lstOpenBlocks)) {
     writeLine(markManual("On Error GoTo " + label));
     m_oConv.advance();
     return;
