@@ -89,7 +89,16 @@ const PrepareCase kPrepareCases[] = {
     {"s = \"a''b\" ' it's", "s = \"a''b\"", " it's"},
     {"v = [it's]", "v = Range(\"it's\")", ""},
     {"v = []", "v = Range(\"\")", ""},
-    {"v = [\"a\"]", "v = Range(\"\"a\"\")", ""},
+    // The reference is one literal: quotes and backslashes escaped.
+    {"v = [\"a\"]", "v = Range(\"\\\"a\\\"\")", ""},
+    {"v = [a\\b]", "v = Range(\"a\\\\b\")", ""},
+    // "_" and word characters only: a plain name.
+    {"v = e.[_First] + [_]", "v = e._First + _", ""},
+    {"v = [_Größe2]", "v = _Größe2", ""},
+    {"v = [_a b]", "v = Range(\"_a b\")", ""},
+    {"v = [_a!b]", "v = Range(\"_a.b\")", ""},
+    {"v = [a_]", "v = Range(\"a_\")", ""},
+    {"v = [_x", "v = _x", ""},
     // Rem begins a comment where a statement begins.
     {"Rem note", "", " note"},
     {"x = 1: Rem note", "x = 1:", " note"},

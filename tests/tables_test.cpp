@@ -127,7 +127,8 @@ const TokenCase kTokenCases[] = {
     {"Setö = 1", {{"Setö", "ID"}, {"=", "OP"}, {"1", "NUM"}}},
     {"Declareé", {{"Declareé", "ID"}}},
     {"Then€", {{"Then", "KEY"}, {"€", "CHR"}}},
-    {"_x", {{"_", "CHR"}, {"x", "ID"}}},
+    {"_x _ _1é", {{"_x", "ID"}, {"_", "ID"}, {"_1é", "ID"}}},
+    {"x._First", {{"x", "ID"}, {".", "CHR"}, {"_First", "ID"}}},
     {"😀a", {{"😀", "CHR"}, {"a", "ID"}}},
     // Hexadecimal literals with a type suffix.
     {"&H8000&", {{"0x8000", "HEX"}}},

@@ -188,15 +188,27 @@ void TPelmoraLine::getString(std::string_view text) {
   trace.exit(literal);
 }
 
-// A bracketed reference becomes a call of Range; "!" inside reads ".".
+// A bracketed reference becomes a call of Range, its text one string
+// literal: "!" inside reads ".", quotes and backslashes are escaped. A name
+// that begins with "_" ("[_First]", the hidden member of an Enum) is
+// written as the plain name.
 void TPelmoraLine::getBracketed(std::string_view text) {
   TTraceScope trace("TLine.getBracketed");
+  std::string_view inner = text.substr(1);
+  if (inner.ends_with(']')) inner.remove_suffix(1);
+  if (inner.starts_with('_') && wordLength(inner) == inner.size()) {
+    m_sConverted += inner;
+    trace.exit(std::string(inner));
+    return;
+  }
   std::string reference;
-  size_t i = 1;
-  while (i < text.size()) {
-    const char c = text[i++];
-    if (c == ']') break;
-    reference += c == '!' ? '.' : c;
+  for (const char c : inner) {
+    if (c == '!')
+      reference += '.';
+    else if (c == '"' || c == '\\')
+      reference += {'\\', c};
+    else
+      reference += c;
   }
   m_sConverted += "Range(\"" + reference + "\")";
   trace.exit(reference);

@@ -28,7 +28,7 @@ constexpr TokenPattern kTokenPatterns[] = {
     {TTokenType::OnError, R"((?i)\b(On Error)(?![\p{L}\p{N}_]))"},
     {TTokenType::Key, R"((?i)\b(Then|Else|To|Downto|Step|As|ByVal|ByRef)(?![\p{L}\p{N}_]))"},
     {TTokenType::Type, R"((?i)\b(Type|End Type)(?![\p{L}\p{N}_]))"},
-    {TTokenType::Id, R"(\p{L}[\p{L}\p{N}_]*\$?)"},
+    {TTokenType::Id, R"([\p{L}_][\p{L}\p{N}_]*\$?)"},
     {TTokenType::Date,
      R"((?i)#(\d+/\d+/\d+( +\d{1,2}:\d{2}(:\d{2})?( *[AP]M)?)?|\d{1,2}:\d{2}(:\d{2})?( *[AP]M)?|)"
      R"(\d{4}-\d{1,2}-\d{1,2}|(Jan(uary)?|Feb(ruary)?|Mar(ch)?|Apr(il)?|May|June?|July?|Aug(ust)?|)"
