@@ -148,8 +148,15 @@ const TokenCase kTokenCases[] = {
     {"#Juli 1, 2020#",
      {{"#", "CHR"}, {"Juli", "ID"}, {"1", "NUM"}, {",", "CHR"}, {"2020", "NUM"}}},
     {"#123:04#", {{"#", "CHR"}, {"123", "NUM"}, {":", "CHR"}, {"04", "NUM"}}},
-    {"Put #1, , x", {{"Put", "ID"}, {"#", "CHR"}, {"1", "NUM"}, {",", "CHR"}, {",", "CHR"},
+    // A file statement's "#" is no date.
+    {"Put #1, , x", {{"Put #", "PUNT"}, {"1", "NUM"}, {",", "CHR"}, {",", "CHR"},
                      {"x", "ID"}}},
+    {"get  #f", {{"get  #", "PUNT"}, {"f", "ID"}}},
+    {"Close #.h", {{"Close #", "PUNT"}, {".", "CHR"}, {"h", "ID"}}},
+    {"Getter #1", {{"Getter", "ID"}, {"#", "CHR"}, {"1", "NUM"}}},
+    {"Input(5, #1)",
+     {{"Input", "ID"}, {"(", "CHR"}, {"5", "NUM"}, {",", "CHR"}, {"#", "CHR"}, {"1", "NUM"},
+      {")", "CHR"}}},
 };
 
 TEST(TokenPatterns, TypeTheEdgeCases) {

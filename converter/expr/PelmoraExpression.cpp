@@ -9,8 +9,8 @@
 //   logical    = signed { ( "And" | "Or" | "Xor" ) signed } ;
 //   signed     = { "+" | "-" } power ;
 //   power      = factor { "^" power } ;
-//   factor     = name | number | string | "." name | "Not" notPrefix
-//              | "New" name | "(" expression any-token | any-token ;
+//   factor     = { "#" } ( name | number | string | "." name | "Not" notPrefix
+//              | "New" name | "(" expression any-token | any-token ) ;
 //
 // So the arithmetic operators bind more loosely than the comparisons, and
 // those more loosely than And, Or and Xor; the grouping shows only where the
@@ -134,7 +134,12 @@ std::string TPelmoraExpression::getPower() {
 
 std::string TPelmoraExpression::getFactor() {
   TTraceScope trace("TLine.getFactor");
-  const std::string p = m_oLine.peek();
+  std::string p = m_oLine.peek();
+  // A file number's "#" ("Input(LOF(f), #f)"): the number alone is the value.
+  while (p == "#" && m_oLine.peekTokenType() == TTokenType::Chr) {
+    m_oLine.skipToken();
+    p = m_oLine.peek();
+  }
   const TTokenType type = m_oLine.peekTokenType();
   std::string text;
   if (type == TTokenType::Id) {

@@ -24,6 +24,7 @@ constexpr TokenPattern kTokenPatterns[] = {
     {TTokenType::Punt, R"((?i)\b(Attribute|Option|Declare)(?![\p{L}\p{N}_]))"},
     {TTokenType::Punt, R"((?i)\b(Open .* For |Close #\w+)\b)"},
     {TTokenType::Punt, R"((?i)\b(Print #|Line Input #)\b)"},
+    {TTokenType::Punt, R"((?i)\b(Close|Get|Put|Input|Write|Seek|Lock|Unlock|Width) *#)"},
     {TTokenType::Punt, R"((?i)\b(On Error (Resume Next|GoTo 0)|Resume|GoTo)(?![\p{L}\p{N}_]))"},
     {TTokenType::OnError, R"((?i)\b(On Error)(?![\p{L}\p{N}_]))"},
     {TTokenType::Key, R"((?i)\b(Then|Else|To|Downto|Step|As|ByVal|ByRef)(?![\p{L}\p{N}_]))"},
