@@ -71,12 +71,18 @@ std::string loopLetters(size_t k) {
 // bounds, however many declarators it has.
 void TPelmoraTranslator::translateDim() {
   TPelmoraLine& ln = line();
+  const size_t start = ln.getPosition();
   const std::string keyword = ln.getToken(true);
   bool notedStartValue = false;
   bool notedBounds = false;
   while (true) {
     std::string name = ln.getToken(true);
     if (name == "Preserve") name = ln.getToken(true);
+    // A member ("ReDim .Items(n)", "ReDim o.Items(n)") is no variable.
+    if (name == "." || ln.peek() == ".") {
+      writeForManualWork(ln.getLineFrom(start));
+      return;
+    }
     // "Dim n%" declares an Integer as "Dim n As Integer" does; "$" ends the name.
     std::string_view typeCharacterType;
     if (keepsNotes()) typeCharacterType = typeOfTypeCharacter(name.ends_with('$') ? "$" : ln.peek());
