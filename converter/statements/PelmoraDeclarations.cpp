@@ -1,6 +1,7 @@
 // Dim, ReDim, Global and Const: "var" lines, user types created with "new",
 // arrays allocated with "new Array", multi-dimensional ones level by level.
 #include "expr/PelmoraValueKinds.h"
+#include "lexer/PelmoraWords.h"
 #include "statements/PelmoraTranslator.h"
 
 namespace {
@@ -65,6 +66,14 @@ std::string loopLetters(size_t k) {
   return name;
 }
 
+// After a name, "." begins a member and so does a "!" before a word; a "!"
+// alone is the name's type character ("Dim x!" declares a Single).
+bool memberFollows(TPelmoraLine& ln) {
+  if (ln.peek() != ".") return false;
+  const std::string rest = ln.getLine();
+  return rest.starts_with('.') || isWordCharAt(rest, 1);
+}
+
 }  // namespace
 
 // A statement gives at most one note on start values and one on array
@@ -79,7 +88,7 @@ void TPelmoraTranslator::translateDim() {
     std::string name = ln.getToken(true);
     if (name == "Preserve") name = ln.getToken(true);
     // A member ("ReDim .Items(n)", "ReDim o.Items(n)") is no variable.
-    if (name == "." || ln.peek() == ".") {
+    if (name == "." || memberFollows(ln)) {
       writeForManualWork(ln.getLineFrom(start));
       return;
     }
