@@ -56,6 +56,16 @@ const PrepareCase kPrepareCases[] = {
     {"Friend Sub A()", "Sub A()", ""},
     {"Global Const G = 1", "Const G = 1", ""},
     {"Public", "Dim", ""},
+    // Visibility and declaration words in any letter case; the keyword
+    // takes its own spelling.
+    {"Private const C = 1", "Const C = 1", ""},
+    {"Public sub S()", "Sub S()", ""},
+    {"PRIVATE FUNCTION F()", "Function F()", ""},
+    {"Private declare Function F Lib \"k\" ()", "Declare Function F Lib \"k\" ()", ""},
+    {"public TYPE Point", "Type Point", ""},
+    {"static cache as Long", "Dim cache as Long", ""},
+    {"global g", "Dim g", ""},
+    {"Public x As Integer, dimension", "Dim x As Integer, dimension", ""},
     // Whole words outside string literals only.
     {"GlobalCount = 1", "GlobalCount = 1", ""},
     {"x = \"Public\"", "x = \"Public\"", ""},

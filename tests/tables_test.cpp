@@ -218,6 +218,17 @@ TEST(KeywordTable, GivesTheCanonicalSpellingInAnyCase) {
   }
 }
 
+// Spelt canonically in any letter case, though not in the list of 56.
+TEST(KeywordTable, SpellsAFewFurtherWords) {
+  for (const char* word : {"ReDim", "Optional", "Preserve", "ParamArray"}) {
+    EXPECT_EQ(TPelmoraLine::canonicalSpelling(asciiLower(word)), word);
+    EXPECT_EQ(TPelmoraLine::canonicalSpelling(asciiUpper(word)), word);
+    for (const TPelmoraPairCls& pair : TPelmoraTables::get().lstKeywords)
+      EXPECT_NE(pair.m_sValue, word);
+  }
+  EXPECT_EQ(TPelmoraLine::canonicalSpelling("redims"), "redims");
+}
+
 TEST(KeywordTable, LeavesOtherWordsAsWritten) {
   const std::pair<const char*, const char*> cases[] = {
       {"end sub", "End Sub"},
@@ -225,7 +236,6 @@ TEST(KeywordTable, LeavesOtherWordsAsWritten) {
       {"Worksheets", "Worksheets"},
       {"end  function", "end  function"},  // one blank only
       {"wend", "wend"},
-      {"redim", "redim"},
       {"end type", "end type"},
       {"andalso", "andalso"},
       {"long", "long"},

@@ -38,6 +38,14 @@ std::string asciiUpper(std::string_view s) {
   return r;
 }
 
+bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (lower(a[i]) != lower(b[i])) return false;
+  return true;
+}
+
 bool isValidUtf8(std::string_view s) {
   size_t i = 0;
   const size_t n = s.size();

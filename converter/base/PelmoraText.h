@@ -18,6 +18,8 @@ std::string_view trimLeftView(std::string_view s);
 std::string asciiLower(std::string_view s);
 // ASCII letters a-z raised, everything else as it is.
 std::string asciiUpper(std::string_view s);
+// True when the texts are equal but for the letter case of ASCII letters.
+bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b);
 
 // Bytes of the UTF-8 character that begins with this byte.
 inline size_t utf8Length(unsigned char lead) {

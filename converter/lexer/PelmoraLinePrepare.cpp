@@ -11,9 +11,16 @@
 
 namespace {
 
-// True when `word` stands at `pos` of `text` as a whole word.
-bool wordAt(std::string_view text, size_t pos, std::string_view word) {
-  if (pos > text.size() || text.substr(pos, word.size()) != word) return false;
+enum class TLetterCase { Exact, Any };
+
+// True when `word` stands at `pos` of `text` as a whole word; with
+// TLetterCase::Any its ASCII letters may be written in any case.
+bool wordAt(std::string_view text, size_t pos, std::string_view word,
+            TLetterCase letterCase = TLetterCase::Exact) {
+  if (pos > text.size()) return false;
+  const std::string_view found = text.substr(pos, word.size());
+  if (letterCase == TLetterCase::Exact ? found != word : !equalsIgnoringAsciiCase(found, word))
+    return false;
   return !isWordCharBefore(text, pos) && !isWordCharAt(text, pos + word.size());
 }
 
@@ -40,19 +47,22 @@ size_t findOutsideStrings(std::string_view text, size_t from, Test holds) {
   return std::string_view::npos;
 }
 
-// Finds `word` as a whole word preceded by a blank, outside string literals,
-// searching from `from`. Returns the position of the blank or npos.
+// Finds `word` in any letter case as a whole word preceded by a blank,
+// outside string literals, searching from `from`. Returns the position of
+// the blank or npos.
 size_t findKeyword(std::string_view text, size_t from, std::string_view word) {
-  return findOutsideStrings(text, from,
-                            [&](size_t i) { return text[i] == ' ' && wordAt(text, i + 1, word); });
+  return findOutsideStrings(text, from, [&](size_t i) {
+    return text[i] == ' ' && wordAt(text, i + 1, word, TLetterCase::Any);
+  });
 }
 
 constexpr std::array<std::string_view, 5> kVisibilityWords = {"Public", "Private", "Friend",
                                                               "Global", "Static"};
 
+// In any letter case: files edited outside the VBA editor keep lower case.
 bool isVisibilityWord(std::string_view word) {
   for (std::string_view v : kVisibilityWords)
-    if (word == v) return true;
+    if (equalsIgnoringAsciiCase(word, v)) return true;
   return false;
 }
 
@@ -97,7 +107,8 @@ void rewriteEndPropertyAfterColons(std::string& text) {
 }
 
 // A leading visibility word gives way to the declaration keyword after it,
-// or to "Dim" when there is none.
+// or to "Dim" when there is none. The keyword is found in any letter case
+// and written in its own.
 std::string rewriteVisibility(const std::string& text) {
   const std::string_view vis = firstWord(text);
   if (!isVisibilityWord(vis)) return text;
@@ -106,7 +117,8 @@ std::string rewriteVisibility(const std::string& text) {
   // Declarations and user types keep their own keyword.
   if (next.size() < after.size()) {
     for (std::string_view keyword : {std::string_view("Declare"), std::string_view("Type")})
-      if (wordAt(next, 0, keyword)) return std::string(next);
+      if (wordAt(next, 0, keyword, TLetterCase::Any))
+        return std::string(keyword) + std::string(next.substr(keyword.size()));
   }
   static constexpr std::string_view kKeywords[] = {"Sub",   "Function", "Dim",
                                                    "Global", "Const",   "Declare"};

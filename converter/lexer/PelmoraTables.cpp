@@ -54,6 +54,10 @@ constexpr const char* kKeywords[] = {
     "Then",  "To",    "True",   "Type",   "Until",   "While",   "With",       "Xor",
 };
 
+// Words that are spelt canonically too, though the keyword list does not
+// hold them: the translators test for these spellings.
+constexpr const char* kSpelledWords[] = {"ReDim", "Optional", "Preserve", "ParamArray"};
+
 // Operator tokens and their JavaScript form. A row stands for the whole
 // token only: "1E-5" or a string holding "=" are no operators.
 constexpr const char* kOperators[][2] = {
@@ -89,9 +93,12 @@ TPelmoraTables::TPelmoraTables() {
   }
   lstKeywords.reserve(std::size(kKeywords));
   for (const char* word : kKeywords) lstKeywords.emplace_back(asciiLower(word), word);
-  for (const TPelmoraPairCls& pair : lstKeywords) {
-    m_keywordIndex.emplace(pair.m_sKey, &pair.m_sValue);
-    m_longestKeyword = std::max(m_longestKeyword, pair.m_sKey.size());
+  for (const char* word : kSpelledWords) m_spelledWords.emplace_back(asciiLower(word), word);
+  for (const auto* list : {&lstKeywords, &m_spelledWords}) {
+    for (const TPelmoraPairCls& pair : *list) {
+      m_keywordIndex.emplace(pair.m_sKey, &pair.m_sValue);
+      m_longestKeyword = std::max(m_longestKeyword, pair.m_sKey.size());
+    }
   }
   for (const auto& row : kOperators) m_operatorTable.emplace(row[0], row[1]);
   lstLogicOperators = {"And", "Or", "Xor"};

@@ -1,5 +1,5 @@
 var a; 
-REDIM(a(5));
+var a = new Array(5);  // ReDim decl
 call(Foo);
 // Option Explicit; // <<<!!! Manual modification necessary!
 // On Error Resume Next; // <<<!!! Manual modification necessary!
