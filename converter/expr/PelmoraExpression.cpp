@@ -9,19 +9,21 @@
 //   logical    = signed { ( "And" | "Or" | "Xor" ) signed } ;
 //   signed     = { "+" | "-" } power ;
 //   power      = factor { "^" power } ;
-//   factor     = { "#" } ( name | number | string | "." name | "Not" notPrefix
-//              | "New" name | "(" expression any-token | any-token ) ;
+//   factor     = { "#" } ( "TypeOf" name [ "Is" name ] | name | number | string
+//              | "." name | "Not" notPrefix | "New" name | "(" expression any-token
+//              | any-token ) ;
 //
 // So the arithmetic operators bind more loosely than the comparisons, and
 // those more loosely than And, Or and Xor; the grouping shows only where the
 // grammar writes text itself: "exp(a, b)" for "^", "Like(a,b)", "!(...)"
-// around a Not's operand, and the named-argument form. Traces keep the
-// levels' historical names (getArg, getLogic, getNotOp, getCompare,
-// getUnary, getArithmeticOp).
+// around a Not's operand, "(x instanceof T)" for TypeOf, and the
+// named-argument form. Traces keep the levels' historical names (getArg,
+// getLogic, getNotOp, getCompare, getUnary, getArithmeticOp).
 #include "expr/PelmoraExpression.h"
 
 #include <algorithm>
 
+#include "base/PelmoraText.h"
 #include "base/PelmoraTrace.h"
 #include "lexer/PelmoraTables.h"
 #include "pelmora/PelmoraException.h"
@@ -142,7 +144,9 @@ std::string TPelmoraExpression::getFactor() {
   }
   const TTokenType type = m_oLine.peekTokenType();
   std::string text;
-  if (type == TTokenType::Id) {
+  if (type == TTokenType::Id && equalsIgnoringAsciiCase(m_oLine.getCurrentToken(), "TypeOf")) {
+    text = getTypeOf();
+  } else if (type == TTokenType::Id) {
     text = getName();
     recordNameOperand(text);
   } else if (type == TTokenType::Num) {
@@ -173,6 +177,21 @@ std::string TPelmoraExpression::getFactor() {
     if (!text.empty()) recordOtherOperand(type);
   }
   return trace.exit(std::move(text));
+}
+
+// "TypeOf x Is T" tests the object's class. The parentheses keep it whole
+// after a Not.
+std::string TPelmoraExpression::getTypeOf() {
+  m_oLine.skipToken();  // TypeOf
+  const std::string object = getName();
+  if (m_oLine.peek() != "Is") {
+    recordOperand(TValueKind::Unknown);
+    return "TypeOf " + object;
+  }
+  m_oLine.skipToken();
+  const std::string type = getName();
+  recordOperand(TValueKind::Boolean);
+  return "(" + object + " instanceof " + type + ")";
 }
 
 std::string TPelmoraExpression::setParentheses(const std::string& text) {

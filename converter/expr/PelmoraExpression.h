@@ -61,6 +61,7 @@ class TPelmoraExpression {
   std::string getSigned();
   std::string getPower();
   std::string getFactor();
+  std::string getTypeOf();
   std::string getOperatorChain(const char* traceName, const std::vector<std::string>& operators,
                                TLevel operand);
   static std::string setParentheses(const std::string& text);
