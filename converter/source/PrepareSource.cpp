@@ -22,6 +22,7 @@ struct PreparationPatterns {
   TPelmoraREgExCls reThenAndOne{"(?i)Then .", ""};
   TPelmoraREgExCls reSpaceElse{"(?i) Else ", ""};
   TPelmoraREgExCls reUpToLineBreak{".*", "", {.anchored = true}};
+  TPelmoraREgExCls reNoBreakSpace{R"(\x{A0})", ""};
   TPelmoraREgExCls reDirective{R"((?i)^#(ElseIf|Else|If|Const|End[ \t]+If)(?![\p{L}\p{N}_]))", ""};
 
   static const PreparationPatterns& get() {
@@ -34,6 +35,14 @@ struct PreparationPatterns {
 // identifier may end in "_" ("files_.Add f_").
 bool endsWithContinuation(std::string_view line) {
   return line.ends_with('_') && (line.size() == 1 || isBlank(line[line.size() - 2]));
+}
+
+constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
+
+// Code pasted from a web page has a no-break space for every blank. In the
+// code it is a blank; literals, references and the comment keep theirs.
+std::string blankNoBreakSpaces(std::string_view line) {
+  return TCodeView(line).replaced(PreparationPatterns::get().reNoBreakSpace, " ").text();
 }
 
 // The one-line-If tests need "Then " or "Then:" (any case); without "hen "
@@ -87,13 +96,15 @@ bool TPreparedSource::isOneLineIf(std::string_view iLine) {
   return mayHoldThen(iLine) && ::isOneLineIf(TCodeView(iLine));
 }
 
-// Source preparation: blank lines dropped, continued lines joined,
-// conditional compilation flagged, one-line If statements split into
-// blocks, and the end marker appended.
+// Source preparation: no-break spaces in code made blanks, blank lines
+// dropped, continued lines joined, conditional compilation flagged,
+// one-line If statements split into blocks, and the end marker appended.
 void TPreparedSource::cleanup(const std::vector<std::string>& lstVBA) {
   m_lstLines.reserve(lstVBA.size() + 1);
   for (size_t i = 0; i < lstVBA.size(); ++i) {
-    const std::string_view trimmed = trimView(lstVBA[i]);
+    std::string_view line = lstVBA[i];
+    if (line.find(kNoBreakSpace) != std::string_view::npos) line = own(blankNoBreakSpaces(line));
+    const std::string_view trimmed = trimView(line);
     if (!trimmed.empty()) m_lstLines.push_back({trimmed, static_cast<int32_t>(i + 1)});
   }
   joinContinuedLines();

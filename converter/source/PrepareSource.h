@@ -1,7 +1,7 @@
 // Source preparation: the user's lines become the prepared line list the
-// conversion works on. Blank lines are dropped, continued lines joined, the
-// lines of conditional compilation flagged, each one-line If split into a
-// block, and the end marker appended.
+// conversion works on. No-break spaces in code become blanks, blank lines
+// are dropped, continued lines joined, the lines of conditional compilation
+// flagged, each one-line If split into a block, and the end marker appended.
 #pragma once
 
 #include <cstddef>
