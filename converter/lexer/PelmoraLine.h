@@ -55,6 +55,10 @@ class TPelmoraLine {
   const std::string& getToken(bool iAdvance);
   const std::string& getCurrentToken() const { return m_sToken; }
   bool hasToken() const { return !m_sToken.empty(); }
+  // The type character dropped from the current token ("%" of "n%"), or "".
+  std::string_view getTypeCharacter() const {
+    return std::string_view(&m_cTypeCharacter, m_cTypeCharacter ? 1 : 0);
+  }
   // Takes the next token, whatever it is: a missing keyword is no error.
   void skipToken() { getToken(true); }
   // The next identifier is read as a member name, as after ".": a word that
@@ -87,6 +91,7 @@ class TPelmoraLine {
   int m_iPeeksWithoutProgress = 0;
   std::string m_sOriginal;
   std::string m_sToken;
+  char m_cTypeCharacter = 0;  // dropped from m_sToken
   std::string m_sComment;
   TTokenType m_oTokenType = TTokenType::None;
   std::string m_sConverted;   // the prepared text; tokens are taken from

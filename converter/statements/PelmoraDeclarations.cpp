@@ -54,6 +54,14 @@ std::vector<std::string> lowerBounds(const std::string& markedBounds) {
   return lower;
 }
 
+// The type character written after a declared name: dropped from the name
+// ("n%"), part of it ("s$"), or a token of its own ("e^").
+std::string_view typeCharacterAfter(const std::string& name, TPelmoraLine& ln) {
+  if (name.ends_with('$')) return "$";
+  if (!ln.getTypeCharacter().empty()) return ln.getTypeCharacter();
+  return ln.peek();
+}
+
 // The k-th loop variable name (1-based): a, b, ..., z, aa, ab, ...
 std::string loopLetters(size_t k) {
   std::string name;
@@ -77,9 +85,9 @@ void TPelmoraTranslator::translateDim() {
   while (true) {
     std::string name = ln.getToken(true);
     if (name == "Preserve") name = ln.getToken(true);
-    // "Dim n%" declares an Integer as "Dim n As Integer" does; "$" ends the name.
+    // "Dim n%" declares an Integer as "Dim n As Integer" does.
     std::string_view typeCharacterType;
-    if (keepsNotes()) typeCharacterType = typeOfTypeCharacter(name.ends_with('$') ? "$" : ln.peek());
+    if (keepsNotes()) typeCharacterType = typeOfTypeCharacter(typeCharacterAfter(name, ln));
 
     std::string boundsText;
     std::vector<std::string> bounds;
