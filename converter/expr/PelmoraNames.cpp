@@ -28,7 +28,8 @@ std::string TPelmoraExpression::getName(bool iAfterDot) {
     if (m_oNames.isArrayName(result)) list = setBrackets(list);  // result is still the identifier
     result += list;
   }
-  if (m_oLine.peek() == "(") result += getExpressionList();
+  // Further lists index what the call returns: "d(k)(0)(i)".
+  while (m_oLine.peek() == "(") result += getExpressionList();
   while (m_oLine.peek() == ".") {
     result += m_oLine.getToken(true);
     result += getName(true);
