@@ -213,6 +213,27 @@ TEST(Names, HandleTheEdgeCases) {
       glb, Reader::kName);
 }
 
+// A list that the end of the line cuts off is a fault of the line until it
+// is prepared anew; a list closed, or an unclosed group, is none.
+TEST(Names, RememberAnUnclosedListAsAFaultOfTheLine) {
+  TExpressionLine l;
+  l.names.addGlobalName("a");
+  for (const char* input : {"f(a", "g(1, f(2)", "a(1", "f(1)(2"}) {
+    l.line.parseLine(input);
+    l.expr.getExpression();
+    EXPECT_TRUE(l.line.hasFault()) << input;
+  }
+  for (const char* input : {"f(a)", "(a + b", "x(1)(2)", ""}) {
+    l.line.parseLine(input);
+    l.expr.getExpression();
+    EXPECT_FALSE(l.line.hasFault()) << input;
+  }
+  l.line.parseLine("f(a");
+  l.expr.getExpression();
+  l.line.parseLine("f(a");
+  EXPECT_FALSE(l.line.hasFault());
+}
+
 TEST(Names, LeadingDotWithoutWithBlockStaysAsWritten) {
   TPelmoraGlb glb;
   expectCases({{".Name", ".Name"}, {".a.b", ".a.b"}}, glb, Reader::kName);

@@ -38,6 +38,7 @@ std::string TPelmoraExpression::getName(bool iAfterDot) {
 }
 
 // An argument list in "(a, b)" form; every omitted argument reads "undefined".
+// A list that the end of the line cuts off is remembered as a fault of the line.
 std::string TPelmoraExpression::getExpressionList() {
   TTraceScope trace("TLine.getExpressionList");
   std::string result = m_oLine.getToken(true);
@@ -56,7 +57,9 @@ std::string TPelmoraExpression::getExpressionList() {
       }
     }
   }
-  result += m_oLine.getToken(true);
+  const std::string& closing = m_oLine.getToken(true);
+  if (closing != ")") m_oLine.rememberFault(TPelmoraLine::TFault::UnclosedList);
+  result += closing;
   return trace.exit(std::move(result));
 }
 

@@ -67,6 +67,14 @@ class TPelmoraLine {
   // Takes the remaining tokens, operators rewritten, joined without blanks.
   std::string getRest();
 
+  // What reading the line found that leaves its statement for manual work
+  // even when every token was read. Forgotten when the line is prepared anew.
+  enum class TFault : uint8_t {
+    UnclosedList = 1,  // an argument list ran to the end of the line
+  };
+  void rememberFault(TFault fault) { m_iFaults |= static_cast<uint8_t>(fault); }
+  bool hasFault() const { return m_iFaults != 0; }
+
   // The canonical spelling of a keyword, or the text unchanged.
   static std::string canonicalSpelling(std::string_view text);
   // The string literal at the front of a text that begins with a double quote.
@@ -99,6 +107,7 @@ class TPelmoraLine {
   bool m_bEndMarker = false;
   bool m_bAfterMemberDot = false;  // the last token taken was "." (or "!")
   bool m_bPropertyGet = false;
+  uint8_t m_iFaults = 0;  // TFault bits
   int32_t m_iSourceLine = 0;
   TPelmoraMatch m_oMatch;
 

@@ -104,7 +104,7 @@ void TPelmoraTranslator::translateAssignment(const std::string* rereadSource) {
   }
   trimInPlace(statement);
   statement += ';';
-  if (unreadTokensLeft()) {
+  if (needsManualWork()) {
     writeForManualWork(rereadSource ? *rereadSource : ln.getLineFrom(start));
     return;
   }
@@ -128,7 +128,7 @@ void TPelmoraTranslator::translateCall() {
     statement = name + readArguments(false) + ";";
   else
     statement = name + "(" + readArguments(false) + ");";
-  if (unreadTokensLeft()) {
+  if (needsManualWork()) {
     writeForManualWork(ln.getLineFrom(start));
     return;
   }
@@ -168,8 +168,10 @@ std::string TPelmoraTranslator::readArguments(bool iStatement) {
   return arguments;
 }
 
-// True when tokens are left on the line that the statement did not read.
-bool TPelmoraTranslator::unreadTokensLeft() {
+// True when tokens are left on the line that the statement did not read, or
+// reading the line found a fault.
+bool TPelmoraTranslator::needsManualWork() {
+  if (line().hasFault()) return true;
   const std::string& next = line().peek();
   return !next.empty() && next != ":";
 }

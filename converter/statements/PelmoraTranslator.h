@@ -100,7 +100,7 @@ class TPelmoraTranslator {
   void translateAssignment(const std::string* rereadSource);
   void translateCall();
   std::string readArguments(bool iStatement);
-  bool unreadTokensLeft();
+  bool needsManualWork();
   void writeForManualWork(const std::string& source);
 
   // Declarations.
