@@ -109,11 +109,7 @@ void TPelmoraTranslator::translateAssignment(const std::string* rereadSource) {
     return;
   }
   writeLine(std::move(statement));
-
-  if (ln.peek() == ":")
-    ln.skipToken();  // the next statement follows on this line
-  else
-    m_oConv.advance();
+  nextStatement();
 }
 
 void TPelmoraTranslator::translateCall() {
@@ -122,9 +118,10 @@ void TPelmoraTranslator::translateCall() {
   ln.skipToken();  // Call
   const std::string name = m_oExpr.getName();
   std::string statement;
-  if (ln.peek().empty())
+  const std::string& next = ln.peek();
+  if (next.empty() || next == ":")
     statement = name + (TPelmoraPatterns::get().reEndsWithCall.search(name) ? ";" : "();");
-  else if (ln.peek() == "(")
+  else if (next == "(")
     statement = name + readArguments(false) + ";";
   else
     statement = name + "(" + readArguments(false) + ");";
@@ -133,11 +130,11 @@ void TPelmoraTranslator::translateCall() {
     return;
   }
   writeLine(std::move(statement));
-  m_oConv.advance();
+  nextStatement();
 }
 
 // The arguments of a call written without parentheses, up to the end of the
-// line; for a statement (`iStatement`) also up to a ":" or a keyword other
+// line or a ":"; for a statement (`iStatement`) also up to a keyword other
 // than ByVal and ByRef, which are dropped. An omitted argument, before a
 // separator ("," or Print's ";") or after a last one, reads "undefined".
 std::string TPelmoraTranslator::readArguments(bool iStatement) {
@@ -145,9 +142,8 @@ std::string TPelmoraTranslator::readArguments(bool iStatement) {
   std::string arguments;
   while (true) {
     const std::string* next = &ln.peek();
-    if (next->empty()) break;
+    if (next->empty() || *next == ":") break;
     if (iStatement) {
-      if (*next == ":") break;
       if (isTokenType(TTokenType::Key)) {
         if (*next != "ByVal" && *next != "ByRef") break;
         ln.skipToken();
