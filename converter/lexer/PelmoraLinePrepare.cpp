@@ -11,9 +11,12 @@
 
 namespace {
 
-// True when `word` stands at `pos` of `text` as a whole word.
-bool wordAt(std::string_view text, size_t pos, std::string_view word) {
-  if (pos > text.size() || text.substr(pos, word.size()) != word) return false;
+// True when `word` stands at `pos` of `text` as a whole word; with
+// `anyCase`, its ASCII letters in any case.
+bool wordAt(std::string_view text, size_t pos, std::string_view word, bool anyCase = false) {
+  if (pos > text.size()) return false;
+  const std::string_view at = text.substr(pos, word.size());
+  if (anyCase ? asciiLower(at) != asciiLower(word) : at != word) return false;
   return !isWordCharBefore(text, pos) && !isWordCharAt(text, pos + word.size());
 }
 
@@ -107,6 +110,9 @@ std::string rewriteVisibility(const std::string& text) {
   if (next.size() < after.size()) {
     for (std::string_view keyword : {std::string_view("Declare"), std::string_view("Type")})
       if (wordAt(next, 0, keyword)) return std::string(next);
+    static constexpr std::string_view kEnum = "Enum";  // spelt so in any letter case
+    if (wordAt(next, 0, kEnum, true))
+      return std::string(kEnum) + std::string(next.substr(kEnum.size()));
   }
   static constexpr std::string_view kKeywords[] = {"Sub",   "Function", "Dim",
                                                    "Global", "Const",   "Declare"};
