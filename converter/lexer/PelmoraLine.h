@@ -69,7 +69,7 @@ class TPelmoraLine {
 
   // What reading the line found that leaves its statement for manual work
   // even when every token was read. Forgotten when the line is prepared anew.
-  enum class TFault : uint8_t {
+  enum class TFault : uint8_t {  // one bit each
     UnclosedList = 1,  // an argument list ran to the end of the line
   };
   void rememberFault(TFault fault) { m_iFaults |= static_cast<uint8_t>(fault); }
