@@ -196,7 +196,9 @@ TEST(Names, HandleTheEdgeCases) {
           {"x.\"s\"", "x.", "\"s\""},
           {"Type", "", "Type"},
           {"To.x", "", "To"},
-          {"f(1)(2)(3)", "f(1)(2)", "("},
+          {"f(1)(2)(3)", "f(1)(2)(3)"},
+          {"d(k)(0)(i).x", "d(k)(0)(i).x"},
+          {"a(1)(2)(3)", "a[1](2)(3)"},
           {"arr(1)", "arr(1)"},
           {"Arr(1)", "Arr[1]"},
           {"f(a", "f(a"},
@@ -209,6 +211,27 @@ TEST(Names, HandleTheEdgeCases) {
           {"", ""},
       },
       glb, Reader::kName);
+}
+
+// A list that the end of the line cuts off is a fault of the line until it
+// is prepared anew; a list closed, or an unclosed group, is none.
+TEST(Names, RememberAnUnclosedListAsAFaultOfTheLine) {
+  TExpressionLine l;
+  l.names.addGlobalName("a");
+  for (const char* input : {"f(a", "g(1, f(2)", "a(1", "f(1)(2"}) {
+    l.line.parseLine(input);
+    l.expr.getExpression();
+    EXPECT_TRUE(l.line.hasFault()) << input;
+  }
+  for (const char* input : {"f(a)", "(a + b", "x(1)(2)", ""}) {
+    l.line.parseLine(input);
+    l.expr.getExpression();
+    EXPECT_FALSE(l.line.hasFault()) << input;
+  }
+  l.line.parseLine("f(a");
+  l.expr.getExpression();
+  l.line.parseLine("f(a");
+  EXPECT_FALSE(l.line.hasFault());
 }
 
 TEST(Names, LeadingDotWithoutWithBlockStaysAsWritten) {

@@ -28,6 +28,12 @@ const PrepareCase kPrepareCases[] = {
     {"Public Typed As Long", "Dim Typed As Long", ""},
     {"Public Type_ As Long", "Dim Type_ As Long", ""},
     {"Public Typé As Long", "Dim Typé As Long", ""},
+    // An Enum stays an Enum block, its keyword spelt one way.
+    {"Public Enum Kind", "Enum Kind", ""},
+    {"Private enum Kind", "Enum Kind", ""},
+    {"Friend  ENUM Kind", "Enum Kind", ""},
+    {"Public Enumeration As Long", "Dim Enumeration As Long", ""},
+    {"Public Enum_ As Long", "Dim Enum_ As Long", ""},
     // A Declare statement stays a declaration.
     {"Public Declare Sub Sleep Lib \"kernel32\" (ByVal ms As Long)",
      "Declare Sub Sleep Lib \"kernel32\" (ByVal ms As Long)", ""},

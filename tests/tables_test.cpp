@@ -80,7 +80,17 @@ const TokenCase kTokenCases[] = {
     // Identifiers and literals.
     {"Left$(s, 2)",
      {{"Left$", "ID"}, {"(", "CHR"}, {"s", "ID"}, {",", "CHR"}, {"2", "NUM"}, {")", "CHR"}}},
-    {"cnt&", {{"cnt", "ID"}, {"&", "OP"}}},
+    // A type character ends a name only where no operand or member follows.
+    {"cnt&", {{"cnt", "ID"}}},
+    {"M% = n&: f(s$, v@) + x!", {{"M", "ID"}, {"=", "OP"}, {"n", "ID"}, {":", "CHR"},
+                                 {"f", "ID"}, {"(", "CHR"}, {"s$", "ID"}, {",", "CHR"},
+                                 {"v", "ID"}, {")", "CHR"}, {"+", "OP"}, {"x", "ID"}}},
+    {"a#\tb%(1)", {{"a", "ID"}, {"b", "ID"}, {"(", "CHR"}, {"1", "NUM"}, {")", "CHR"}}},
+    {"a&b a & b", {{"a", "ID"}, {"&", "OP"}, {"b", "ID"}, {"a", "ID"}, {"&", "OP"},
+                   {"b", "ID"}}},
+    {"x%.y z#+1", {{"x", "ID"}, {"%", "CHR"}, {".", "CHR"}, {"y", "ID"}, {"z", "ID"},
+                   {"#", "CHR"}, {"+", "OP"}, {"1", "NUM"}}},
+    {"s$% t$$", {{"s$", "ID"}, {"%", "CHR"}, {"t$", "ID"}, {"$", "CHR"}}},
     {"&HFF", {{"0xFF", "HEX"}}},
     {"&hFF", {{"&", "OP"}, {"hFF", "ID"}}},
     {"&HG", {{"&", "OP"}, {"HG", "ID"}}},
@@ -92,6 +102,7 @@ const TokenCase kTokenCases[] = {
     {"3.", {{"3.", "NUM"}}},
     {"1E-5", {{"1E-5", "NUM"}}},
     {"10&", {{"10", "NUM"}}},
+    {"0.1@ 2! 3% 4#", {{"0.1", "NUM"}, {"2", "NUM"}, {"3", "NUM"}, {"4", "NUM"}}},
     {"#1/2/2000#", {{"\"1/2/2000\"", "DATE"}}},
     {"\"a-b\" & \"\"", {{"\"a-b\"", "STR"}, {"&", "OP"}, {"\"\"", "STR"}}},
     // Two-character operators before one-character ones.
@@ -129,6 +140,7 @@ const TokenCase kTokenCases[] = {
     {"Then€", {{"Then", "KEY"}, {"€", "CHR"}}},
     {"_x _ _1é", {{"_x", "ID"}, {"_", "ID"}, {"_1é", "ID"}}},
     {"x._First", {{"x", "ID"}, {".", "CHR"}, {"_First", "ID"}}},
+    {"_x _1 _", {{"_x", "ID"}, {"_1", "ID"}, {"_", "ID"}}},
     {"😀a", {{"😀", "CHR"}, {"a", "ID"}}},
     // Hexadecimal literals with a type suffix.
     {"&H8000&", {{"0x8000", "HEX"}}},

@@ -66,8 +66,7 @@ TEST(Tokenizer, ReadsTheWorkedLines) {
                                                 {"+", "OP", "1.5E3# * cnt&"},
                                                 {"1.5E3", "NUM", "* cnt&"},
                                                 {"*", "OP", "cnt&"},
-                                                {"cnt", "ID", "&"},
-                                                {"&", "OP", ""},
+                                                {"cnt", "ID", ""},
                                                 {"", "END", ""}});
   expectCalls("d = #1/2/2000# + rs!Name", {{"d", "ID", "= #1/2/2000# + rs!Name"},
                                            {"=", "OP", "#1/2/2000# + rs!Name"},

@@ -28,7 +28,8 @@ std::string TPelmoraExpression::getName(bool iAfterDot) {
     if (m_oNames.isArrayName(result)) list = setBrackets(list);  // result is still the identifier
     result += list;
   }
-  if (m_oLine.peek() == "(") result += getExpressionList();
+  // Further lists index what the call returns: "d(k)(0)(i)".
+  while (m_oLine.peek() == "(") result += getExpressionList();
   while (m_oLine.peek() == ".") {
     result += m_oLine.getToken(true);
     result += getName(true);
@@ -37,6 +38,7 @@ std::string TPelmoraExpression::getName(bool iAfterDot) {
 }
 
 // An argument list in "(a, b)" form; every omitted argument reads "undefined".
+// A list that the end of the line cuts off is remembered as a fault of the line.
 std::string TPelmoraExpression::getExpressionList() {
   TTraceScope trace("TLine.getExpressionList");
   std::string result = m_oLine.getToken(true);
@@ -55,7 +57,9 @@ std::string TPelmoraExpression::getExpressionList() {
       }
     }
   }
-  result += m_oLine.getToken(true);
+  const std::string& closing = m_oLine.getToken(true);
+  if (closing != ")") m_oLine.rememberFault(TPelmoraLine::TFault::UnclosedList);
+  result += closing;
   return trace.exit(std::move(result));
 }
 

@@ -63,14 +63,27 @@ std::string convertToken(TTokenType type, std::string_view matched, std::string_
   return token;
 }
 
-// A number's or a hexadecimal literal's type suffix: "10&" reads 10,
-// "&HFF%" reads 0xFF.
-void dropTypeSuffix(TTokenType type, std::string& token) {
-  if (token.empty()) return;
+// The type characters a token of this type may end in; a name's "$" is
+// part of the name.
+std::string_view typeSuffixes(TTokenType type) {
+  switch (type) {
+    case TTokenType::Id:
+    case TTokenType::Num:
+      return "%&!#@";
+    case TTokenType::Hex:
+      return "&^%";
+    default:
+      return "";
+  }
+}
+
+// Drops the type character: "n%" reads n, "10&" reads 10, "&HFF%" reads
+// 0xFF. Returns the character dropped, or 0.
+char dropTypeSuffix(TTokenType type, std::string& token) {
+  if (token.empty() || typeSuffixes(type).find(token.back()) == std::string_view::npos) return 0;
   const char last = token.back();
-  if ((type == TTokenType::Num && (last == '&' || last == '#')) ||
-      (type == TTokenType::Hex && (last == '&' || last == '^' || last == '%')))
-    token.pop_back();
+  token.pop_back();
+  return last;
 }
 
 // Words a name cannot be in the script: a name spelt so gets a "_" appended.
@@ -176,7 +189,7 @@ const std::string& TPelmoraLine::getToken(bool iAdvance) {
   if (!m_bTokenFromScan) {
     // The scan's token is not needed again: the next scan makes a new one.
     m_sToken = std::move(m_oScan.token);
-    dropTypeSuffix(m_oScan.type, m_sToken);
+    m_cTypeCharacter = dropTypeSuffix(m_oScan.type, m_sToken);
     m_bTokenFromScan = true;
   }
   if (!m_oScan.hasResult || traceEnabled()) {

@@ -55,6 +55,10 @@ class TPelmoraLine {
   const std::string& getToken(bool iAdvance);
   const std::string& getCurrentToken() const { return m_sToken; }
   bool hasToken() const { return !m_sToken.empty(); }
+  // The type character dropped from the current token ("%" of "n%"), or "".
+  std::string_view getTypeCharacter() const {
+    return std::string_view(&m_cTypeCharacter, m_cTypeCharacter ? 1 : 0);
+  }
   // Takes the next token, whatever it is: a missing keyword is no error.
   void skipToken() { getToken(true); }
   // The next identifier is read as a member name, as after ".": a word that
@@ -62,6 +66,14 @@ class TPelmoraLine {
   void readNextAsMember();
   // Takes the remaining tokens, operators rewritten, joined without blanks.
   std::string getRest();
+
+  // What reading the line found that leaves its statement for manual work
+  // even when every token was read. Forgotten when the line is prepared anew.
+  enum class TFault : uint8_t {  // one bit each
+    UnclosedList = 1,  // an argument list ran to the end of the line
+  };
+  void rememberFault(TFault fault) { m_iFaults |= static_cast<uint8_t>(fault); }
+  bool hasFault() const { return m_iFaults != 0; }
 
   // The canonical spelling of a keyword, or the text unchanged.
   static std::string canonicalSpelling(std::string_view text);
@@ -87,6 +99,7 @@ class TPelmoraLine {
   int m_iPeeksWithoutProgress = 0;
   std::string m_sOriginal;
   std::string m_sToken;
+  char m_cTypeCharacter = 0;  // dropped from m_sToken
   std::string m_sComment;
   TTokenType m_oTokenType = TTokenType::None;
   std::string m_sConverted;   // the prepared text; tokens are taken from
@@ -94,6 +107,7 @@ class TPelmoraLine {
   bool m_bEndMarker = false;
   bool m_bAfterMemberDot = false;  // the last token taken was "." (or "!")
   bool m_bPropertyGet = false;
+  uint8_t m_iFaults = 0;  // TFault bits
   int32_t m_iSourceLine = 0;
   TPelmoraMatch m_oMatch;
 

@@ -116,7 +116,8 @@ std::string rewriteVisibility(const std::string& text) {
   const std::string_view next = trimLeftView(after);
   // Declarations and user types keep their own keyword.
   if (next.size() < after.size()) {
-    for (std::string_view keyword : {std::string_view("Declare"), std::string_view("Type")})
+    for (std::string_view keyword :
+         {std::string_view("Declare"), std::string_view("Type"), std::string_view("Enum")})
       if (wordAt(next, 0, keyword, TLetterCase::Any))
         return std::string(keyword) + std::string(next.substr(keyword.size()));
   }
@@ -144,6 +145,7 @@ TPelmoraLine& TPelmoraLine::parseLine(std::string_view iLine) {
   m_iConvertedPos = 0;
   m_oScan.pos = std::string::npos;
   m_bAfterMemberDot = false;
+  m_iFaults = 0;
 
   TLineParts parts(iLine);
   TLinePart part;

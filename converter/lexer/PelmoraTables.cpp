@@ -29,12 +29,15 @@ constexpr TokenPattern kTokenPatterns[] = {
     {TTokenType::OnError, R"((?i)\b(On Error)(?![\p{L}\p{N}_]))"},
     {TTokenType::Key, R"((?i)\b(Then|Else|To|Downto|Step|As|ByVal|ByRef)(?![\p{L}\p{N}_]))"},
     {TTokenType::Type, R"((?i)\b(Type|End Type)(?![\p{L}\p{N}_]))"},
-    {TTokenType::Id, R"([\p{L}_][\p{L}\p{N}_]*\$?)"},
+    // A name may end in a type character ("n%", "s$"). One of %&!#@ only
+    // before a blank, ")", ",", ":", "=", "(" or the end, so that "rs!Name"
+    // and "a&b" keep their operator.
+    {TTokenType::Id, R"([\p{L}_][\p{L}\p{N}_]*(\$|[%&!#@](?=[ \t),:=(]|$))?)"},
     {TTokenType::Date,
      R"((?i)#(\d+/\d+/\d+( +\d{1,2}:\d{2}(:\d{2})?( *[AP]M)?)?|\d{1,2}:\d{2}(:\d{2})?( *[AP]M)?|)"
      R"(\d{4}-\d{1,2}-\d{1,2}|(Jan(uary)?|Feb(ruary)?|Mar(ch)?|Apr(il)?|May|June?|July?|Aug(ust)?|)"
      R"(Sep(t|tember)?|Oct(ober)?|Nov(ember)?|Dec(ember)?) +\d{1,2}, *\d{4})#)"},
-    {TTokenType::Num, R"(((\d+\.?\d*)|(\.\d+))([eE][-+]?\d+)?[&#]?)"},
+    {TTokenType::Num, R"(((\d+\.?\d*)|(\.\d+))([eE][-+]?\d+)?[&#%!@]?)"},
     {TTokenType::Hex, R"(&H[a-fA-F0-9]+[&^%]?)"},
     {TTokenType::Op, R"(<>|<=|>=|:=)"},
     {TTokenType::Op, R"([*^/\\+\-&=><])"},

@@ -104,16 +104,12 @@ void TPelmoraTranslator::translateAssignment(const std::string* rereadSource) {
   }
   trimInPlace(statement);
   statement += ';';
-  if (unreadTokensLeft()) {
+  if (needsManualWork()) {
     writeForManualWork(rereadSource ? *rereadSource : ln.getLineFrom(start));
     return;
   }
   writeLine(std::move(statement));
-
-  if (ln.peek() == ":")
-    ln.skipToken();  // the next statement follows on this line
-  else
-    m_oConv.advance();
+  nextStatement();
 }
 
 void TPelmoraTranslator::translateCall() {
@@ -122,22 +118,23 @@ void TPelmoraTranslator::translateCall() {
   ln.skipToken();  // Call
   const std::string name = m_oExpr.getName();
   std::string statement;
-  if (ln.peek().empty())
+  const std::string& next = ln.peek();
+  if (next.empty() || next == ":")
     statement = name + (TPelmoraPatterns::get().reEndsWithCall.search(name) ? ";" : "();");
-  else if (ln.peek() == "(")
+  else if (next == "(")
     statement = name + readArguments(false) + ";";
   else
     statement = name + "(" + readArguments(false) + ");";
-  if (unreadTokensLeft()) {
+  if (needsManualWork()) {
     writeForManualWork(ln.getLineFrom(start));
     return;
   }
   writeLine(std::move(statement));
-  m_oConv.advance();
+  nextStatement();
 }
 
 // The arguments of a call written without parentheses, up to the end of the
-// line; for a statement (`iStatement`) also up to a ":" or a keyword other
+// line or a ":"; for a statement (`iStatement`) also up to a keyword other
 // than ByVal and ByRef, which are dropped. An omitted argument, before a
 // separator ("," or Print's ";") or after a last one, reads "undefined".
 std::string TPelmoraTranslator::readArguments(bool iStatement) {
@@ -145,9 +142,8 @@ std::string TPelmoraTranslator::readArguments(bool iStatement) {
   std::string arguments;
   while (true) {
     const std::string* next = &ln.peek();
-    if (next->empty()) break;
+    if (next->empty() || *next == ":") break;
     if (iStatement) {
-      if (*next == ":") break;
       if (isTokenType(TTokenType::Key)) {
         if (*next != "ByVal" && *next != "ByRef") break;
         ln.skipToken();
@@ -168,8 +164,10 @@ std::string TPelmoraTranslator::readArguments(bool iStatement) {
   return arguments;
 }
 
-// True when tokens are left on the line that the statement did not read.
-bool TPelmoraTranslator::unreadTokensLeft() {
+// True when tokens are left on the line that the statement did not read, or
+// reading the line found a fault.
+bool TPelmoraTranslator::needsManualWork() {
+  if (line().hasFault()) return true;
   const std::string& next = line().peek();
   return !next.empty() && next != ":";
 }

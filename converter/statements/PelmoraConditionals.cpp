@@ -60,7 +60,8 @@ void TPelmoraTranslator::translateSelect() {
     }
   }
   ln.skipToken();
-  writeLine("}");
+  // Without any Case no brace was opened.
+  if (clauseIndex > 1) writeLine("}");
   m_oConv.advance();
 }
 

@@ -55,6 +55,14 @@ std::vector<std::string> lowerBounds(const std::string& markedBounds) {
   return lower;
 }
 
+// The type character written after a declared name: dropped from the name
+// ("n%"), part of it ("s$"), or a token of its own ("e^").
+std::string_view typeCharacterAfter(const std::string& name, TPelmoraLine& ln) {
+  if (name.ends_with('$')) return "$";
+  if (!ln.getTypeCharacter().empty()) return ln.getTypeCharacter();
+  return ln.peek();
+}
+
 // The k-th loop variable name (1-based): a, b, ..., z, aa, ab, ...
 std::string loopLetters(size_t k) {
   std::string name;
@@ -88,13 +96,14 @@ void TPelmoraTranslator::translateDim() {
     std::string name = ln.getToken(true);
     if (name == "Preserve") name = ln.getToken(true);
     // A member ("ReDim .Items(n)", "ReDim o.Items(n)") is no variable.
+    // "Dim n%" declares an Integer as "Dim n As Integer" does. Read before
+    // any look-ahead, which forgets the name's type character.
+    std::string_view typeCharacterType;
+    if (keepsNotes()) typeCharacterType = typeOfTypeCharacter(typeCharacterAfter(name, ln));
     if (name == "." || memberFollows(ln)) {
       writeForManualWork(ln.getLineFrom(start));
       return;
     }
-    // "Dim n%" declares an Integer as "Dim n As Integer" does; "$" ends the name.
-    std::string_view typeCharacterType;
-    if (keepsNotes()) typeCharacterType = typeOfTypeCharacter(name.ends_with('$') ? "$" : ln.peek());
 
     std::string boundsText;
     std::vector<std::string> bounds;

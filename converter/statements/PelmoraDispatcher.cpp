@@ -49,6 +49,8 @@ void TPelmoraTranslator::translate() {
     translatePunt();
   } else if (token == "On Error") {
     translateOnError();
+  } else if (type == TTokenType::Id && isEnumHeader()) {
+    translateEnum();
   } else if (type == TTokenType::Id || token == ".") {
     translateAssignment();
   } else {

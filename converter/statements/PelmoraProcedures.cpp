@@ -29,6 +29,7 @@ void TPelmoraTranslator::translateFunction() {
   m_oNames.enterSub();
   ln.skipToken();  // Function
   const std::string name = ln.getToken(true);
+  const std::string typeCharacter(ln.getTypeCharacter());  // "%" of "F%()"
   m_oNames.setFunctionName(name);
   if (ln.isPropertyGet() && name.starts_with("Get")) m_oNames.setPropertyName(name.substr(3));
   const std::string parameters = translateParameters();
@@ -45,7 +46,7 @@ void TPelmoraTranslator::translateFunction() {
       resultType += ln.getCurrentToken();
     }
   }
-  const std::string declaredResult = resultType;
+  const std::string declaredResult = resultType.empty() ? typeCharacter : resultType;
   if (!resultType.empty()) resultType = " // " + resultType;
 
   writeLine("function ", name, "(", parameters, ") {", resultType);

@@ -47,8 +47,9 @@ bool TPelmoraTranslator::noteArrayBounds(const std::vector<std::string>& lowerBo
   return true;
 }
 
-// The result type as written after the parameters: "Long", or a type
-// character with the parentheses after it ("%()").
+// The result type: "Long" as written after the parameters, the type
+// character taken from the name ("%" of "F%()"), or "^" with the
+// parentheses after it ("^()").
 void TPelmoraTranslator::noteFunctionResult(const std::string& resultType,
                                             const std::string& returnVariable) {
   if (!keepsNotes()) return;

@@ -100,7 +100,7 @@ class TPelmoraTranslator {
   void translateAssignment(const std::string* rereadSource);
   void translateCall();
   std::string readArguments(bool iStatement);
-  bool unreadTokensLeft();
+  bool needsManualWork();
   void writeForManualWork(const std::string& source);
 
   // Declarations.
@@ -127,8 +127,13 @@ class TPelmoraTranslator {
   void translateDo();
   void translateWhile();
 
-  // Type, With and On Error.
+  // Type, Enum, With and On Error.
   void translateType();
+  // The next token is "Enum" (any letter case) and a name follows it.
+  bool isEnumHeader();
+  void translateEnum();
+  void translateEnumMember(const std::string& enumName, const std::string& text,
+                           std::string& previous);
   void translateWith();
   void translateOnError();
 

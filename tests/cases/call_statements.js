@@ -11,5 +11,6 @@ Foo();
 Foo(1, 2);
 Foo(1, 2);
 Foo(1)(undefined, 2);
-Foo(1:x == 2);
+Foo(1);
+x = 2;
 call(Foo);

@@ -1,0 +1,2 @@
+Enum Color
+Red
