@@ -117,11 +117,15 @@ void TPelmoraTranslator::translateExit() {
   TPelmoraLine& ln = line();
   ln.skipToken();  // Exit
   const std::string kind = ln.getToken(true);
+  // Property procedures have become Functions; "Property" is no keyword, so
+  // its letter case is as written.
+  const bool leavesProperty =
+      !m_oNames.getFunctionName().empty() && asciiLower(kind) == "property";
   if (kind == "For" || kind == "While" || kind == "Do")
     writeLine("break;");
   else if (kind == "Sub")
     writeLine("return;");
-  else if (kind == "Function")
+  else if (kind == "Function" || leavesProperty)
     writeLine("return _", m_oNames.getFunctionName(), ";");
   else
     writeLine(ln.getRest(), std::string(TPelmoraMarks::kBug));
