@@ -65,9 +65,11 @@ void TPelmoraTranslator::translateFunction() {
   m_oConv.advance();
 }
 
-// "(ByVal a As Long, Optional b As Long = 1)" gives "a, /*Optional*/b /*= 1*/".
-// Array parameters ("arr()") are registered as array names; for the notes,
-// the parameters' types and which of them VBA passes ByRef (all but ByVal).
+// "(ByVal a As Long, Optional b As Long = 1)" gives "a, /*Optional*/b = 1":
+// the script applies a default to an argument left out, which reads
+// undefined. Array parameters ("arr()") are registered as array names; for
+// the notes, the parameters' types and which of them VBA passes ByRef (all
+// but ByVal).
 std::string TPelmoraTranslator::translateParameters() {
   TPelmoraLine& ln = line();
   if (ln.peek() != "(") return "";
@@ -105,7 +107,7 @@ std::string TPelmoraTranslator::translateParameters() {
       addNote(TNoteKind::OptionalDefault, typeSpelling(type));
     if (ln.peek() == "=") {
       ln.skipToken();
-      text += " /*= " + m_oExpr.getExpression() + "*/";
+      text += " = " + m_oExpr.getExpression();
     }
     if (ln.peek() == ",") text += ln.getToken(true) + " ";
   }
