@@ -229,6 +229,11 @@ TEST(KeywordTable, LeavesOtherWordsAsWritten) {
     EXPECT_EQ(TPelmoraLine::canonicalSpelling(text), expected) << text;
 }
 
+TEST(KeywordTable, SpellsParamArrayWithoutListingIt) {
+  for (const char* written : {"paramarray", "PARAMARRAY", "ParamArray"})
+    EXPECT_EQ(TPelmoraLine::canonicalSpelling(written), "ParamArray") << written;
+}
+
 TEST(OperatorLists, HoldTheOperatorsOfEachLevel) {
   const TPelmoraTables& t = TPelmoraTables::get();
   EXPECT_EQ(t.lstLogicOperators, (std::vector<std::string>{"And", "Or", "Xor"}));

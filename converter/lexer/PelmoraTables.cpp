@@ -53,6 +53,10 @@ constexpr const char* kKeywords[] = {
     "Then",  "To",    "True",   "Type",   "Until",   "While",   "With",       "Xor",
 };
 
+// Words spelled canonically in any letter case, like the keywords, though
+// they are not in the keyword list.
+constexpr const char* kSpelledWords[] = {"ParamArray"};
+
 // Operator tokens and their JavaScript form. A row stands for the whole
 // token only: "1E-5" or a string holding "=" are no operators.
 constexpr const char* kOperators[][2] = {
@@ -91,6 +95,11 @@ TPelmoraTables::TPelmoraTables() {
   for (const TPelmoraPairCls& pair : lstKeywords) {
     m_keywordIndex.emplace(pair.m_sKey, &pair.m_sValue);
     m_longestKeyword = std::max(m_longestKeyword, pair.m_sKey.size());
+  }
+  m_spelledWords.assign(std::begin(kSpelledWords), std::end(kSpelledWords));
+  for (const std::string& word : m_spelledWords) {
+    m_keywordIndex.emplace(asciiLower(word), &word);
+    m_longestKeyword = std::max(m_longestKeyword, word.size());
   }
   for (const auto& row : kOperators) m_operatorTable.emplace(row[0], row[1]);
   lstLogicOperators = {"And", "Or", "Xor"};

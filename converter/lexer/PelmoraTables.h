@@ -49,7 +49,8 @@ struct TPelmoraTables {
   std::unique_ptr<TPelmoraREgExCls> oOperatorPattern;
 
   // The canonical spelling of a word whose ASCII letters, lowered, make a
-  // key of the keyword table; nullptr for any other word.
+  // key of the keyword table or one of the few words only spelled so
+  // ("ParamArray"); nullptr for any other word.
   const std::string* keyword(std::string_view word) const;
 
   // The JavaScript form of one operator token ("<>" gives " != "); any
@@ -72,6 +73,7 @@ struct TPelmoraTables {
  private:
   TPelmoraTables();
   std::unordered_map<std::string, const std::string*> m_keywordIndex;
+  std::vector<std::string> m_spelledWords;  // indexed, yet not in lstKeywords
   std::unordered_map<std::string, std::string> m_operatorTable;
   std::array<std::vector<uint8_t>, 256> m_candidates;
   size_t m_longestKeyword = 0;

@@ -67,9 +67,9 @@ void TPelmoraTranslator::translateFunction() {
 
 // "(ByVal a As Long, Optional b As Long = 1)" gives "a, /*Optional*/b = 1":
 // the script applies a default to an argument left out, which reads
-// undefined. Array parameters ("arr()") are registered as array names; for
-// the notes, the parameters' types and which of them VBA passes ByRef (all
-// but ByVal).
+// undefined. "ParamArray args()" gives the rest parameter "...args". Array
+// parameters ("arr()") are registered as array names; for the notes, the
+// parameters' types and which of them VBA passes ByRef (all but ByVal).
 std::string TPelmoraTranslator::translateParameters() {
   TPelmoraLine& ln = line();
   if (ln.peek() != "(") return "";
@@ -87,6 +87,8 @@ std::string TPelmoraTranslator::translateParameters() {
         optional = true;
       } else if (ln.peek() == "ByVal") {
         byValue = true;
+      } else if (ln.peek() == "ParamArray") {
+        prefix += "...";
       } else {
         break;
       }
