@@ -7,6 +7,7 @@ struct TPelmoraPatterns {
   TPelmoraREgExCls reSimpleName{R"(^[\p{L}\p{N}_]+$)", ""};
   TPelmoraREgExCls reQuotedString{R"(^"[^"]*"$)", ""};
   TPelmoraREgExCls reEndsWithCall{R"(.*\(.*\)$)", ""};
+  TPelmoraREgExCls reOptionExplicit{R"((?i)^Option[ \t]+Explicit$)", ""};
 
   static const TPelmoraPatterns& get() {
     static const TPelmoraPatterns patterns;

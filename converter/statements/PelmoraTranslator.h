@@ -90,6 +90,9 @@ class TPelmoraTranslator {
   // Dispatcher.
   void translate();
   void translatePunt();
+  // A statement that begins with a PUNT token: written for manual work, or
+  // kept as a plain comment when there is nothing to do.
+  void translatePuntStatement(const std::string& token);
   void translateOther();
   // A block asked for one more statement at the end of the source; the
   // error names the innermost open block, or `innermost` when given.
