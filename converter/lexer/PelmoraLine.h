@@ -55,6 +55,9 @@ class TPelmoraLine {
   const std::string& getToken(bool iAdvance);
   const std::string& getCurrentToken() const { return m_sToken; }
   bool hasToken() const { return !m_sToken.empty(); }
+  // True once a ":" has been taken since the line was prepared: the
+  // statement being read is not the line's first.
+  bool colonTaken() const { return m_bColonTaken; }
   // Takes the next token, whatever it is: a missing keyword is no error.
   void skipToken() { getToken(true); }
   // The next identifier is read as a member name, as after ".": a word that
@@ -93,6 +96,7 @@ class TPelmoraLine {
   size_t m_iConvertedPos = 0; // this offset on
   bool m_bEndMarker = false;
   bool m_bAfterMemberDot = false;  // the last token taken was "." (or "!")
+  bool m_bColonTaken = false;      // a ":" was taken on the line
   bool m_bPropertyGet = false;
   int32_t m_iSourceLine = 0;
   TPelmoraMatch m_oMatch;
