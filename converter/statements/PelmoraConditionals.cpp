@@ -34,7 +34,7 @@ void TPelmoraTranslator::translateIf() {
   }
   ln.skipToken();  // End If
   writeLine("}");
-  m_oConv.advance();
+  nextStatementAfterBlock();
   trace.exit();
 }
 
@@ -59,9 +59,9 @@ void TPelmoraTranslator::translateSelect() {
       raiseUnexpectedEnd();
     }
   }
-  ln.skipToken();
+  ln.skipToken();  // End Select
   writeLine("}");
-  m_oConv.advance();
+  nextStatementAfterBlock();
 }
 
 void TPelmoraTranslator::translateCase(const std::string& selector, TValueKind selectorKind,

@@ -81,6 +81,10 @@ class TPelmoraTranslator {
   // After an opening line or a declaration: past a ":" the next statement
   // follows on this line, otherwise on the next line.
   void nextStatement();
+  // After a block's closing line: past a ":" the statements after the block
+  // follow on this line; otherwise, and after a ":" that ends the line, on
+  // the next line.
+  void nextStatementAfterBlock();
   bool isTokenType(TTokenType type) { return line().peekTokenType() == type; }
   // Counted look-aheads, one per closer until one matches.
   bool nextIsOneOf(std::initializer_list<std::string_view> closers);
