@@ -22,14 +22,20 @@ void TPelmoraTranslator::translateIf() {
     ln.skipToken();  // Then
     writeLine("} else if (", condition, ") {");
     TPelmoraWriter::TIndent body(m_oWriter);
-    nextStatement();
+    // A statement after Then, or after "Then:", begins the branch.
+    if (ln.peek().empty())
+      m_oConv.advance();
+    else if (ln.peek() == ":")
+      ln.skipToken();
     translateUntil({"End If", "Else", "ElseIf"}, TAtEnd::Fail);
   }
   if (ln.peek() == "Else") {
     ln.skipToken();
     writeLine("} else {");
     TPelmoraWriter::TIndent body(m_oWriter);
-    nextStatement();
+    // "Else b = 2" and "Else: b = 2" begin the branch on the line.
+    if (ln.peek() == ":") ln.skipToken();
+    if (ln.peek().empty()) m_oConv.advance();
     translateUntil({"End If"}, TAtEnd::Fail);
   }
   ln.skipToken();  // End If
