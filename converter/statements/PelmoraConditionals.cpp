@@ -53,6 +53,7 @@ void TPelmoraTranslator::translateSelect() {
   ln.skipToken();  // Case
   const std::string selector = m_oExpr.getExpression();
   const TValueKind selectorKind = m_oExpr.getLastKind();
+  if (ln.peek() == ":") ln.skipToken();  // "Select Case x: Case 1"
   skipEmptyLines();
   int clauseIndex = 1;
   while (m_oConv.isCurrentLineConditional() || ln.peek() != "End Select") {
