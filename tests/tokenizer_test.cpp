@@ -145,6 +145,25 @@ TEST(Tokenizer, ReservedWordStateEndsWithTheLine) {
   EXPECT_EQ(line.getCurrentToken(), "class");
 }
 
+TEST(Tokenizer, RemembersAColonTakenUntilTheLineIsPreparedAgain) {
+  TPelmoraLine line;
+  line.parseLine("x = \":\" ' a: b");
+  line.getRest();
+  EXPECT_FALSE(line.colonTaken());  // a literal and the comment are no ":"
+  line.parseLine("x := 1: y");
+  line.skipToken();
+  line.skipToken();  // ":=" is no ":"
+  line.skipToken();
+  EXPECT_EQ(line.peek(), ":");
+  EXPECT_FALSE(line.colonTaken());  // looked at only
+  line.skipToken();
+  EXPECT_TRUE(line.colonTaken());
+  line.skipToken();
+  EXPECT_TRUE(line.colonTaken());
+  line.parseLine("x: y");
+  EXPECT_FALSE(line.colonTaken());
+}
+
 TEST(Tokenizer, MemberNamesKeepTheirSpelling) {
   TPelmoraLine line;
   line.parseLine("default As class");

@@ -202,7 +202,11 @@ const std::string& TPelmoraLine::getToken(bool iAdvance) {
     m_oScan.hasResult = true;
   }
   const std::string& result = m_oScan.keyword ? *m_oScan.keyword : m_sToken;
-  if (iAdvance) m_bAfterMemberDot = result.size() == 1 && result[0] == '.';
+  if (iAdvance) {
+    const bool oneCharacter = result.size() == 1;
+    m_bAfterMemberDot = oneCharacter && result[0] == '.';
+    if (oneCharacter && result[0] == ':') m_bColonTaken = true;
+  }
   return trace.exit(result);
 }
 

@@ -59,6 +59,9 @@ class TPelmoraLine {
   std::string_view getTypeCharacter() const {
     return std::string_view(&m_cTypeCharacter, m_cTypeCharacter ? 1 : 0);
   }
+  // True once a ":" has been taken since the line was prepared: the
+  // statement being read is not the line's first.
+  bool colonTaken() const { return m_bColonTaken; }
   // Takes the next token, whatever it is: a missing keyword is no error.
   void skipToken() { getToken(true); }
   // The next identifier is read as a member name, as after ".": a word that
@@ -106,6 +109,7 @@ class TPelmoraLine {
   size_t m_iConvertedPos = 0; // this offset on
   bool m_bEndMarker = false;
   bool m_bAfterMemberDot = false;  // the last token taken was "." (or "!")
+  bool m_bColonTaken = false;      // a ":" was taken on the line
   bool m_bPropertyGet = false;
   uint8_t m_iFaults = 0;  // TFault bits
   int32_t m_iSourceLine = 0;

@@ -146,6 +146,7 @@ TPelmoraLine& TPelmoraLine::parseLine(std::string_view iLine) {
   m_oScan.pos = std::string::npos;
   m_bAfterMemberDot = false;
   m_iFaults = 0;
+  m_bColonTaken = false;
 
   TLineParts parts(iLine);
   TLinePart part;

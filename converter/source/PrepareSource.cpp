@@ -23,6 +23,7 @@ struct PreparationPatterns {
   TPelmoraREgExCls reSpaceElse{"(?i) Else ", ""};
   TPelmoraREgExCls reUpToLineBreak{".*", "", {.anchored = true}};
   TPelmoraREgExCls reNoBreakSpace{R"(\x{A0})", ""};
+  TPelmoraREgExCls reElseIfLine{R"((?i)^ElseIf(?![\p{L}\p{N}_]))", ""};
   TPelmoraREgExCls reDirective{R"((?i)^#(ElseIf|Else|If|Const|End[ \t]+If)(?![\p{L}\p{N}_]))", ""};
 
   static const PreparationPatterns& get() {
@@ -61,6 +62,23 @@ bool mayHoldThen(std::string_view line) {
 bool isOneLineIf(const TCodeView& line) {
   const PreparationPatterns& p = PreparationPatterns::get();
   return TPreparedSource::hasThenElse(line.view()) || p.reThenText.search(line.code());
+}
+
+// The "Then:" of "If n = 0 Then: Exit Function" counts as "Then " when
+// the line is no one-line If without it; the view then holds the blank.
+bool readAsOneLineIf(TCodeView& viewed) {
+  if (isOneLineIf(viewed)) return true;
+  TPelmoraMatch m;
+  if (!PreparationPatterns::get().reThenColon.search(viewed.view(), m)) return false;
+  viewed.setByte(m.start() + 4, ' ');
+  return isOneLineIf(viewed);
+}
+
+// The text after a first word "Else" (any case) and a blank, trimmed;
+// nothing when the line begins otherwise.
+std::string_view restAfterElse(std::string_view line) {
+  if (line.size() < 5 || asciiLower(line.substr(0, 4)) != "else" || !isBlank(line[4])) return {};
+  return trimView(line.substr(5));
 }
 
 }  // namespace
@@ -178,25 +196,30 @@ void TPreparedSource::flagConditionalLines() {
 }
 
 // Each line is tested on its own and the lines a split inserts are not
-// tested again. "Then:" ("If n = 0 Then: Exit Function") counts as "Then ".
+// tested again. An ElseIf line is left whole: the If translator reads a
+// statement after its Then, while a split's "End If" would close the whole
+// If. "Else If c Then b" becomes "Else" and the one-line If after it.
 void TPreparedSource::splitOneLineIfs() {
   const auto& p = PreparationPatterns::get();
-  TPelmoraMatch m;
   std::vector<TPreparedLine> split;
   split.reserve(m_lstLines.size() + 1);  // and the end marker
   for (const TPreparedLine& line : m_lstLines) {
-    if (line.bConditional || !mayHoldThen(line.sText)) {
+    if (line.bConditional || !mayHoldThen(line.sText) || p.reElseIfLine.search(line.sText)) {
       split.push_back(line);
       continue;
     }
     try {
-      TCodeView viewed(line.sText);
-      bool oneLineIf = ::isOneLineIf(viewed);
-      if (!oneLineIf && p.reThenColon.search(viewed.view(), m)) {
-        viewed.setByte(m.start() + 4, ' ');
-        oneLineIf = ::isOneLineIf(viewed);
+      const std::string_view afterElse = restAfterElse(line.sText);
+      if (!afterElse.empty()) {
+        TCodeView rest(afterElse);
+        if (readAsOneLineIf(rest)) {
+          split.push_back({"Else", line.iSourceLine});
+          splitOneLineIf(rest, line.iSourceLine, split);
+          continue;
+        }
       }
-      if (oneLineIf)
+      TCodeView viewed(line.sText);
+      if (readAsOneLineIf(viewed))
         splitOneLineIf(viewed, line.iSourceLine, split);
       else
         split.push_back(line);

@@ -48,6 +48,12 @@ void TPelmoraTranslator::translateAssignment(const std::string* rereadSource) {
     // "MsgBox (a), b": the name took "(a)" as its argument list; re-read the
     // line as "MsgBox ((a), b)". A line is re-read at most once, also when
     // the re-read line brings the statement round again after a ":".
+    // The re-read takes the whole line, so a statement after a ":" is left
+    // for manual work instead.
+    if (ln.colonTaken()) {
+      writeForManualWork(ln.getLineFrom(start));
+      return;
+    }
     const std::string original = ln.getOriginal();
     const size_t blank = original.find(' ');
     if (blank != std::string::npos) {

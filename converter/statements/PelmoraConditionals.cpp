@@ -22,19 +22,25 @@ void TPelmoraTranslator::translateIf() {
     ln.skipToken();  // Then
     writeLine("} else if (", condition, ") {");
     TPelmoraWriter::TIndent body(m_oWriter);
-    nextStatement();
+    // A statement after Then, or after "Then:", begins the branch.
+    if (ln.peek().empty())
+      m_oConv.advance();
+    else if (ln.peek() == ":")
+      ln.skipToken();
     translateUntil({"End If", "Else", "ElseIf"}, TAtEnd::Fail);
   }
   if (ln.peek() == "Else") {
     ln.skipToken();
     writeLine("} else {");
     TPelmoraWriter::TIndent body(m_oWriter);
-    nextStatement();
+    // "Else b = 2" and "Else: b = 2" begin the branch on the line.
+    if (ln.peek() == ":") ln.skipToken();
+    if (ln.peek().empty()) m_oConv.advance();
     translateUntil({"End If"}, TAtEnd::Fail);
   }
   ln.skipToken();  // End If
   writeLine("}");
-  m_oConv.advance();
+  nextStatementAfterBlock();
   trace.exit();
 }
 
@@ -47,6 +53,7 @@ void TPelmoraTranslator::translateSelect() {
   ln.skipToken();  // Case
   const std::string selector = m_oExpr.getExpression();
   const TValueKind selectorKind = m_oExpr.getLastKind();
+  if (ln.peek() == ":") ln.skipToken();  // "Select Case x: Case 1"
   skipEmptyLines();
   int clauseIndex = 1;
   while (m_oConv.isCurrentLineConditional() || ln.peek() != "End Select") {
@@ -59,10 +66,10 @@ void TPelmoraTranslator::translateSelect() {
       raiseUnexpectedEnd();
     }
   }
-  ln.skipToken();
+  ln.skipToken();  // End Select
   // Without any Case no brace was opened.
   if (clauseIndex > 1) writeLine("}");
-  m_oConv.advance();
+  nextStatementAfterBlock();
 }
 
 void TPelmoraTranslator::translateCase(const std::string& selector, TValueKind selectorKind,

@@ -3,6 +3,18 @@
 #include "base/PelmoraTrace.h"
 #include "pelmora/PelmoraException.h"
 #include "statements/PelmoraTranslator.h"
+#include "statements/PelmoraPatterns.h"
+
+namespace {
+
+// Attribute lines and Option Explicit have nothing to be done by hand; a
+// marker on them would stand in nearly every module.
+bool needsNoWork(const std::string& token, const std::string& statement) {
+  return asciiLower(token) == "attribute" ||
+         TPelmoraPatterns::get().reOptionExplicit.search(statement);
+}
+
+}  // namespace
 
 void TPelmoraTranslator::translate() {
   TTraceScope trace("TPelmoraConverter.translate");
@@ -45,8 +57,7 @@ void TPelmoraTranslator::translate() {
   } else if (token == "Type") {
     translateType();
   } else if (type == TTokenType::Punt) {
-    noteModuleOption(line().getLine());
-    translatePunt();
+    translatePuntStatement(token);
   } else if (token == "On Error") {
     translateOnError();
   } else if (type == TTokenType::Id && isEnumHeader()) {
@@ -75,6 +86,17 @@ void TPelmoraTranslator::raiseUnexpectedEnd(const TPelmoraOpenBlock* innermost) 
 void TPelmoraTranslator::translatePunt() {
   writeLine(markManual(line().getLine()));
   m_oConv.advance();
+}
+
+void TPelmoraTranslator::translatePuntStatement(const std::string& token) {
+  const std::string statement = line().getLine();
+  if (needsNoWork(token, statement)) {
+    writeLine("// " + statement);
+    m_oConv.advance();
+    return;
+  }
+  noteModuleOption(statement);
+  translatePunt();
 }
 
 void TPelmoraTranslator::translateOther() {

@@ -67,8 +67,9 @@ void TPelmoraTranslator::translateForEach() {
   translateForBody();
 }
 
-// The body up to "Next" (whatever follows it on its line) or the end of the
-// source, which closes a For quietly.
+// The body up to "Next" or the end of the source, which closes a For
+// quietly. The loop names after "Next" are read over; anything else after
+// them but a ":" is dropped with the line.
 void TPelmoraTranslator::translateForBody() {
   {
     TPelmoraWriter::TIndent body(m_oWriter);
@@ -76,7 +77,12 @@ void TPelmoraTranslator::translateForBody() {
     translateUntil({"Next"}, TAtEnd::Close);
   }
   writeLine("}");
-  m_oConv.advance();
+  TPelmoraLine& ln = line();
+  if (!ln.atEnd()) {
+    ln.skipToken();  // Next
+    while (ln.peek() == "," || isTokenType(TTokenType::Id)) ln.skipToken();  // "j, i"
+  }
+  nextStatementAfterBlock();
 }
 
 void TPelmoraTranslator::translateDo() {
@@ -113,7 +119,7 @@ void TPelmoraTranslator::translateDo() {
     }
   }
   writeLine("}");
-  m_oConv.advance();
+  nextStatementAfterBlock();
 }
 
 void TPelmoraTranslator::translateWhile() {
@@ -131,5 +137,5 @@ void TPelmoraTranslator::translateWhile() {
   }
   ln.skipToken();  // End While or Wend
   writeLine("}");
-  m_oConv.advance();
+  nextStatementAfterBlock();
 }

@@ -12,6 +12,7 @@ struct TPelmoraPatterns {
   TPelmoraREgExCls reEndEnum{R"((?i)^End +Enum$)", ""};
   // One name and nothing else.
   TPelmoraREgExCls rePlainName{R"(^[\p{L}_][\p{L}\p{N}_]*$)", ""};
+  TPelmoraREgExCls reOptionExplicit{R"((?i)^Option[ \t]+Explicit$)", ""};
 
   static const TPelmoraPatterns& get() {
     static const TPelmoraPatterns patterns;

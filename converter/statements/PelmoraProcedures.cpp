@@ -66,9 +66,11 @@ void TPelmoraTranslator::translateFunction() {
   m_oConv.advance();
 }
 
-// "(ByVal a As Long, Optional b As Long = 1)" gives "a, /*Optional*/b /*= 1*/".
-// Array parameters ("arr()") are registered as array names; for the notes,
-// the parameters' types and which of them VBA passes ByRef (all but ByVal).
+// "(ByVal a As Long, Optional b As Long = 1)" gives "a, /*Optional*/b = 1":
+// the script applies a default to an argument left out, which reads
+// undefined. "ParamArray args()" gives the rest parameter "...args". Array
+// parameters ("arr()") are registered as array names; for the notes, the
+// parameters' types and which of them VBA passes ByRef (all but ByVal).
 std::string TPelmoraTranslator::translateParameters() {
   TPelmoraLine& ln = line();
   if (ln.peek() != "(") return "";
@@ -86,6 +88,8 @@ std::string TPelmoraTranslator::translateParameters() {
         optional = true;
       } else if (ln.peek() == "ByVal") {
         byValue = true;
+      } else if (ln.peek() == "ParamArray") {
+        prefix += "...";
       } else {
         break;
       }
@@ -106,7 +110,7 @@ std::string TPelmoraTranslator::translateParameters() {
       addNote(TNoteKind::OptionalDefault, typeSpelling(type));
     if (ln.peek() == "=") {
       ln.skipToken();
-      text += " /*= " + m_oExpr.getExpression() + "*/";
+      text += " = " + m_oExpr.getExpression();
     }
     if (ln.peek() == ",") text += ln.getToken(true) + " ";
   }
@@ -118,11 +122,15 @@ void TPelmoraTranslator::translateExit() {
   TPelmoraLine& ln = line();
   ln.skipToken();  // Exit
   const std::string kind = ln.getToken(true);
+  // Property procedures have become Functions; "Property" is no keyword, so
+  // its letter case is as written.
+  const bool leavesProperty =
+      !m_oNames.getFunctionName().empty() && asciiLower(kind) == "property";
   if (kind == "For" || kind == "While" || kind == "Do")
     writeLine("break;");
   else if (kind == "Sub")
     writeLine("return;");
-  else if (kind == "Function")
+  else if (kind == "Function" || leavesProperty)
     writeLine("return _", m_oNames.getFunctionName(), ";");
   else
     writeLine(ln.getRest(), std::string(TPelmoraMarks::kBug));

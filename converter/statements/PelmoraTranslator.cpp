@@ -55,6 +55,15 @@ void TPelmoraTranslator::nextStatement() {
     m_oConv.advance();
 }
 
+void TPelmoraTranslator::nextStatementAfterBlock() {
+  TPelmoraLine& ln = line();
+  if (ln.peek() == ":") {
+    ln.skipToken();
+    if (!ln.peek().empty()) return;
+  }
+  m_oConv.advance();
+}
+
 bool TPelmoraTranslator::nextIsOneOf(std::initializer_list<std::string_view> closers) {
   return std::any_of(closers.begin(), closers.end(),
                      [&](std::string_view closer) { return line().peek() == closer; });

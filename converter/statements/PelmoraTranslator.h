@@ -81,6 +81,10 @@ class TPelmoraTranslator {
   // After an opening line or a declaration: past a ":" the next statement
   // follows on this line, otherwise on the next line.
   void nextStatement();
+  // After a block's closing line: past a ":" the statements after the block
+  // follow on this line; otherwise, and after a ":" that ends the line, on
+  // the next line.
+  void nextStatementAfterBlock();
   bool isTokenType(TTokenType type) { return line().peekTokenType() == type; }
   // Counted look-aheads, one per closer until one matches.
   bool nextIsOneOf(std::initializer_list<std::string_view> closers);
@@ -90,6 +94,9 @@ class TPelmoraTranslator {
   // Dispatcher.
   void translate();
   void translatePunt();
+  // A statement that begins with a PUNT token: written for manual work, or
+  // kept as a plain comment when there is nothing to do.
+  void translatePuntStatement(const std::string& token);
   void translateOther();
   // A block asked for one more statement at the end of the source; the
   // error names the innermost open block, or `innermost` when given.

@@ -21,5 +21,5 @@ void TPelmoraTranslator::translateWith() {
   translateUntil({"End With"}, TAtEnd::Fail);
   ln.skipToken();  // End With
   m_oNames.popWithName();
-  m_oConv.advance();
+  nextStatementAfterBlock();
 }

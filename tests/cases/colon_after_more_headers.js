@@ -9,7 +9,6 @@ if (a) {
   
   b = 2;
 } else {
-  
   b = 3;
 }
 for (var v of list) {

@@ -1,12 +1,12 @@
 var a; 
 var a = new Array(5);  // ReDim decl
 call(Foo);
-// Option Explicit; // <<<!!! Manual modification necessary!
+// Option Explicit
 // On Error Resume Next; // <<<!!! Manual modification necessary!
 // On Error GoTo 0; // <<<!!! Manual modification necessary!
 // GoTo Done; // <<<!!! Manual modification necessary! // leave
 // on errorGoToHandler; // <<<!!! Manual modification necessary!
-// Attribute VB_Name = "Module1"; // <<<!!! Manual modification necessary!
+// Attribute VB_Name = "Module1"
 // End If; // <<<!!! Manual modification necessary!
 // Else; // <<<!!! Manual modification necessary!
 // End Sub; // <<<!!! Manual modification necessary!

@@ -7,7 +7,7 @@ function Fill(/*Optional*//*ByRef*/c) {
   var cache; // Long
   var b = new Array(n);  // ReDim decl
 }
-function G(/*Optional*/x /*= 2*/) { // LONG
+function G(/*Optional*/x = 2) { // LONG
   var _G = ""; // Stores return value
   var v = new Array(2);
   var v = new Array(4); 

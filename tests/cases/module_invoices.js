@@ -1,5 +1,5 @@
-// Attribute VB_Name = "Invoices"; // <<<!!! Manual modification necessary!
-// Option Explicit; // <<<!!! Manual modification necessary!
+// Attribute VB_Name = "Invoices"
+// Option Explicit
 // Totals and discounts for the invoice sheet.
 LineItem = function() {};  // Creates an empty class
 LineItem.prototype.Sku; // String

@@ -1,5 +1,5 @@
 // Order import from the CSV sheet
-// Option Explicit; // <<<!!! Manual modification necessary!
+// Option Explicit
 var gStatus = new Array(3);
 function InitStatus() {
   gStatus[0] = "new";

@@ -1,5 +1,5 @@
 // Builds the weekly report sheet.
-// Option Explicit; // <<<!!! Manual modification necessary!
+// Option Explicit
 var MAX_ROWS = 500; 
 function CleanName(s) { // String
   var _CleanName = ""; // Stores return value

@@ -10,7 +10,7 @@ function F() {
     break;
   }
   return _F; // leave
-  ; // BUG
+  return _F;
   Bar; // BUG
   ; // BUG
   return _F;

@@ -6,7 +6,7 @@ function GetName() { // String
 function GetItem(i) { // Variant
   var _GetItem = ""; // Stores return value
   if (i < 0) {
-    ; // BUG
+    return _GetItem;
   }
   _GetItem = m(i);
   Me.Item = 1;

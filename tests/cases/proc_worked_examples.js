@@ -1,4 +1,4 @@
-function Add(a, /*Optional*/b /*= 1*/) { // Long
+function Add(a, /*Optional*/b = 1) { // Long
   var _Add = ""; // Stores return value
   _Add = a + b;
   return _Add;

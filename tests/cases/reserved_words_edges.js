@@ -2,7 +2,7 @@ K = function() {};  // Creates an empty class
 K.prototype.New; // Long
 K.prototype.class; // T2
 K.prototype.var; // 
-function switch_(Case, /*Optional*/default_ /*= 1*/) {
+function switch_(Case, /*Optional*/default_ = 1) {
   var _switch_ = ""; // Stores return value
   var arguments_; 
   var eval_ = new Array(2);

@@ -1,7 +1,7 @@
 // top note
 x = 1;
 x = 2; // total
-// Option Explicit; // <<<!!! Manual modification necessary! // old
+// Option Explicit // old
 function S() {
   // inside
   for (var i = 1; i <= 2; ++i) {

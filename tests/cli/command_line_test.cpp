@@ -157,7 +157,7 @@ const std::string kModuleBody =
     "    x = 1\r\n"
     "End Sub\r\n";
 const std::string kModuleBodyJs =
-    "// Attribute VB_Name = \"Form1\"; // <<<!!! Manual modification necessary!\n"
+    "// Attribute VB_Name = \"Form1\"\n"
     "function Form_Click() {\n"
     "  x = 1;\n"
     "}\n";
@@ -245,7 +245,7 @@ const CliCase kCliCases[] = {
      .files = {{"m.bas", "VERSION 1.0 CLASS\nAttribute VB_Name = \"m\"\n"}},
      .args = {"m.bas"},
      .out = "VERSION(1.0CLASS);\n"
-            "// Attribute VB_Name = \"m\"; // <<<!!! Manual modification necessary!\n"},
+            "// Attribute VB_Name = \"m\"\n"},
 
     // Standard input.
     {.name = "StdinWithoutArguments", .input = kGood, .out = kGoodJs},
@@ -323,7 +323,7 @@ const CliCase kCliCases[] = {
     {.name = "OutDirCreated",
      .files = {{"a.bas", kGood}, {"src/Form1.cls", kClassHeader + kModuleBody}},
      .args = {"--out-dir", "out/js", "a.bas", "src/Form1.cls"},
-     .err = summary("2 files, 0 failed", "1 line needs"),
+     .err = summary("2 files, 0 failed"),
      .written = {{"out/js/a.js", kGoodJs}, {"out/js/Form1.js", kModuleBodyJs}}},
     {.name = "OutDirExisting",
      .files = {{"a.bas", kGood}, {"out/keep.txt", "kept"}},
@@ -384,7 +384,7 @@ const CliCase kCliCases[] = {
                {"src/notes.txt", "not VBA"},
                {"src/a.bas.bak", kGood}},
      .args = {"--out-dir", "js", "src"},
-     .err = summary("3 files, 0 failed", "2 lines need"),
+     .err = summary("3 files, 0 failed"),
      .written = {{"js/a.js", kGoodJs},
                  {"js/Forms/Main.js", kModuleBodyJs},
                  {"js/Classes/Deep/C.js", kModuleBodyJs}}},
