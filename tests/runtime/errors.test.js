@@ -1,0 +1,28 @@
+"use strict";
+const { describe, it } = require("node:test");
+const assert = require("node:assert/strict");
+const { execFileSync } = require("node:child_process");
+const { table, error, RUNTIME } = require("./cases.js");
+
+table("errors", [
+  ["Err.Raise(5)", error(5)],
+  ["(() => { try { Err.Raise(9); } catch (e) { return e.description; } })()", "Subscript out of range"],
+  ["(() => { try { Err.Raise(1001); } catch (e) { return e.description; } })()", "Application-defined or object-defined error"],
+  ['(() => { try { Err.Raise(1000, "Invoice", "No lines"); } catch (e) { return [Err.Number, Err.Source, Err.Description].join(); } })()', "1000,Invoice,No lines"],
+  ["(() => { try { Err.Raise(5); } catch (e) { Err.Clear(); return Err.Number + Err.Description; } })()", "0"],
+  ['(() => { try { Err.Raise(vbObjectError + 513, "Invoice", "No lines"); } catch (e) { return [Err.Number - vbObjectError, Err.Description].join(); } })()', "513,No lines"],
+  ['(() => { try { Mid("a", 0); } catch (e) { return e.name + ": " + e.message; } })()', "Run-time error '5': Invalid procedure call or argument"],
+  ['(() => { try { CInt(40000); } catch (e) { return e.number + " " + Err.Description; } })()', "6 Overflow"],
+  ['(() => { try { CInt("x"); } catch (e) { return e.number + " " + Err.Description; } })()', "13 Type mismatch"],
+  ["(() => { try { Array(1)(5); } catch (e) { return e.number + \" \" + Err.Description; } })()", "9 Subscript out of range"],
+  ['(() => { try { CreateObject("Word.Application"); } catch (e) { return e.message; } })()', "ActiveX component can't create object"],
+  ["new Error('x') instanceof Error", true],
+  ["vbObjectError", -2147221504],
+]);
+
+describe("uncaught", () => {
+  it("raises uncaught errors as VBA names them", () => {
+    assert.throws(() => execFileSync(process.execPath, ["-r", RUNTIME, "-e", "Split(Null)"], { encoding: "utf8", stdio: "pipe" }),
+      (e) => e.stderr.includes("Run-time error '94': Invalid use of Null"));
+  });
+});
