@@ -24,5 +24,6 @@
   Hour, Minute, Second, Weekday, MonthName, WeekdayName, Array, UBound, LBound, Filter, Erase,
   Collection, Dictionary, Scripting, CreateObject, Debug, MsgBox, InputBox, Err, IIf, Choose,
   Switch, DoEvents, VbaDate, VbaError, Left$, Right$, Mid$, Trim$, LTrim$, RTrim$, UCase$, LCase$,
-  Space$, String$, Chr$, ChrW$, Str$, Hex$, Oct$, Format$,
+  Space$, String$, Chr$, ChrW$, Str$, Hex$, Oct$, Format$, IntDiv, Mod, Pow, And, Or, Xor, Not, Eqv,
+  Imp, Concat, Add, Sub, Mul, Div, Neg, Eq, Ne, Lt, Gt, Le, Ge, DateLiteral, VBA,
 });

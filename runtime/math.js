@@ -51,11 +51,15 @@ function Exp(v) {
 }
 
 // The converter writes a ^ b as exp(a, b); with one argument it is e^x.
-function exp(base, power) {
-  if (power === undefined) return Exp(base);
-  if (isNullValue(base) || isNullValue(power)) return null;
+function exp(base, exponent) {
+  return exponent === undefined ? Exp(base) : power(base, exponent);
+}
+
+// VBA's a ^ b: a negative base needs a whole exponent.
+function power(base, exponent) {
+  if (isNullValue(base) || isNullValue(exponent)) return null;
   const b = toNumber(base);
-  const p = toNumber(power);
+  const p = toNumber(exponent);
   if ((b < 0 && !Number.isInteger(p)) || (b === 0 && p < 0)) raise(5);
   return finite(Math.pow(b, p));
 }

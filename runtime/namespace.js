@@ -1,5 +1,7 @@
-// The names of every family, defined on globalThis and returned to require
-// and import.
+// The names of every family, gathered in one namespace object, VBA. It
+// serves VBA's own qualified calls (VBA.Left(s, 2)) and the operators,
+// which are its members only (VBA.Mod(a, b)); every other name is also
+// defined on globalThis. require and import return the namespace.
 
 const NAMES = {
   ...ERROR_NAMES, ...VALUE_NAMES, ...TEXT_NAMES, ...MATH_NAMES, ...DATE_NAMES, ...ARRAY_NAMES,
@@ -7,13 +9,20 @@ const NAMES = {
 };
 const READINGS = { ...MATH_READINGS, ...DATE_READINGS };
 
-const descriptors = {};
-for (const [name, value] of Object.entries(NAMES)) {
-  descriptors[name] = { value, writable: true, configurable: true, enumerable: true };
+function valueDescriptors(names) {
+  const descriptors = {};
+  for (const [name, value] of Object.entries(names)) {
+    descriptors[name] = { value, writable: true, configurable: true, enumerable: true };
+  }
+  return descriptors;
 }
-for (const [name, get] of Object.entries(READINGS)) descriptors[name] = { get, configurable: true, enumerable: true };
 
-const api = Object.defineProperties({}, descriptors);
-for (const descriptor of Object.values(descriptors)) descriptor.enumerable = false;
-Object.defineProperties(root, descriptors);
-if (typeof module === "object" && module && module.exports) module.exports = api;
+const globalDescriptors = valueDescriptors(NAMES);
+for (const [name, get] of Object.entries(READINGS)) globalDescriptors[name] = { get, configurable: true, enumerable: true };
+
+const VBA = Object.defineProperties({}, { ...globalDescriptors, ...valueDescriptors(OPERATOR_NAMES) });
+globalDescriptors.VBA = { value: VBA, writable: true, configurable: true };
+Object.defineProperty(VBA, "VBA", globalDescriptors.VBA);
+for (const descriptor of Object.values(globalDescriptors)) descriptor.enumerable = false;
+Object.defineProperties(root, globalDescriptors);
+if (typeof module === "object" && module && module.exports) module.exports = VBA;

@@ -2,6 +2,7 @@
 //   Len Left Right Mid InStr InStrRev Replace Split Join Trim LTrim RTrim
 //   UCase LCase Space String StrComp StrReverse StrConv Chr ChrW Asc AscW
 //   Val Str Hex Oct Like Format, and the "$" twins (Left$, Mid$ …)
+//   Like(s, pattern, textCompare)  textCompare true: case does not count
 //   vbCrLf vbCr vbLf vbNewLine vbTab vbNullString vbNullChar vbBack
 //   vbFormFeed vbVerticalTab, vbUpperCase vbLowerCase vbProperCase
 //   vbBinaryCompare vbTextCompare vbDatabaseCompare
@@ -167,10 +168,12 @@ function repeatCharacter(n, character) {
 
 function StrComp(a, b, compare) {
   if (isNullValue(a) || isNullValue(b)) return null;
-  const mode = compareMode(compare);
-  const x = foldCase(toText(a), mode);
-  const y = foldCase(toText(b), mode);
-  return x < y ? -1 : x > y ? 1 : 0;
+  return textOrder(toText(a), toText(b), compareMode(compare));
+}
+
+// -1, 0 or 1 as two texts sort under a compare mode.
+function textOrder(a, b, mode) {
+  return orderOf(foldCase(a, mode), foldCase(b, mode));
 }
 
 function StrReverse(s) {
@@ -280,12 +283,13 @@ function Oct(v) {
 
 // s Like pattern: ? one character, * any run, # one digit, [list] and
 // [!list] one character in (or not in) the list, with ranges like a-z.
-function Like(s, pattern) {
+// Under Option Compare Text (textCompare true) case does not count.
+function Like(s, pattern, textCompare) {
   if (isNullValue(s) || isNullValue(pattern)) return null;
-  return likeExpression(toText(pattern)).test(toText(s));
+  return likeExpression(toText(pattern), textCompare).test(toText(s));
 }
 
-function likeExpression(pattern) {
+function likeExpression(pattern, textCompare) {
   let source = "";
   for (let i = 0; i < pattern.length; i++) {
     const c = pattern[i];
@@ -300,7 +304,7 @@ function likeExpression(pattern) {
     } else source += escapeRegExp(c);
   }
   try {
-    return new RegExp("^" + source + "$");
+    return new RegExp("^" + source + "$", textCompare ? "i" : "");
   } catch (_invalidRange) {
     raise(93);
   }

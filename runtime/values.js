@@ -176,6 +176,11 @@ function isNullValue(v) {
   return scalar(v) === null;
 }
 
+// -1, 0 or 1 as x sorts before, with or after y.
+function orderOf(x, y) {
+  return x < y ? -1 : x > y ? 1 : 0;
+}
+
 function CStr(v) {
   return toText(v);
 }

@@ -9,7 +9,7 @@ const fs = require("node:fs");
 const path = require("node:path");
 const vm = require("node:vm");
 
-const RUNTIME = process.env.PELMORA_RUNTIME || path.resolve(__dirname, "../../build/pelmora-runtime.js");
+const RUNTIME = path.resolve(process.env.PELMORA_RUNTIME || path.join(__dirname, "../../build/pelmora-runtime.js"));
 assert.ok(fs.existsSync(RUNTIME), `no runtime at ${RUNTIME}: build it, or set PELMORA_RUNTIME`);
 const vba = require(RUNTIME);
 

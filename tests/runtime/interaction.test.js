@@ -13,6 +13,7 @@ describe("Debug.Print", () => {
     ["Debug.Print(1, -2)", " 1 ".padEnd(14) + "-2 \n"],
     ["Debug.Print(True, Null, Empty, 1.5)", "True".padEnd(14) + "Null".padEnd(14) + "".padEnd(14) + " 1.5 \n"],
     ["Debug.Print(DateSerial(2020, 1, 2))", "1/2/2020\n"],
+    ["Debug.Print(0.1 + 0.2, False)", " 0.3 ".padEnd(14) + "False\n"],
     ["Debug.Print()", "\n"],
     ['Debug.Print("x"); Debug.Print("y")', "x\ny\n"],
     ["Debug.Print(new Collection().Count)", " 0 \n"],
@@ -26,6 +27,7 @@ describe("dialogs without a browser", () => {
     ['Debug.Print(MsgBox("Sure?", vbYesNo + vbQuestion) == vbYes)', "Sure?\nTrue\n"],
     ['Debug.Print(MsgBox("Sure?", vbYesNo + vbDefaultButton2) == vbNo)', "Sure?\nTrue\n"],
     ['Debug.Print(MsgBox("Retry?", vbAbortRetryIgnore + vbDefaultButton3) == vbIgnore)', "Retry?\nTrue\n"],
+    ["MsgBox(0.1 + 0.2); MsgBox(True)", "0.3\nTrue\n"],
     ['Debug.Print(InputBox("Name?", "Who", "Bob"))', "Name?\nBob\n"],
     ['Debug.Print(InputBox("Name?") == "")', "Name?\nTrue\n"],
   ];
