@@ -25,5 +25,6 @@
   Collection, Dictionary, Scripting, CreateObject, Debug, MsgBox, InputBox, Err, IIf, Choose,
   Switch, DoEvents, VbaDate, VbaError, Left$, Right$, Mid$, Trim$, LTrim$, RTrim$, UCase$, LCase$,
   Space$, String$, Chr$, ChrW$, Str$, Hex$, Oct$, Format$, IntDiv, Mod, Pow, And, Or, Xor, Not, Eqv,
-  Imp, Concat, Add, Sub, Mul, Div, Neg, Eq, Ne, Lt, Gt, Le, Ge, DateLiteral, VBA,
+  Imp, Concat, Add, Sub, Mul, Div, Neg, Eq, Ne, Lt, Gt, Le, Ge, DateLiteral, Dim, ReDim, ReDimPreserve,
+  Copy, VBA,
 });
