@@ -321,4 +321,4 @@ keepConstructor(VbaArray, JsArray);
 const ARRAY_NAMES = { Array: VbaArray, UBound, LBound, Filter, Erase };
 
 // Members of the VBA namespace only: exact output declares arrays with them.
-const DECLARED_ARRAY_NAMES = { Dim, ReDim, ReDimPreserve, Copy };
+const ARRAY_MEMBERS = { Dim, ReDim, ReDimPreserve, Copy };

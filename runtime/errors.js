@@ -2,6 +2,11 @@
 //   Err            VBA's Err object: Number, Description, Source, Raise, Clear
 //   VbaError       the exception thrown: number, description, source
 //   vbObjectError  where an application's own error numbers start
+//   VBA.Caught(e)  an exception caught where VBA traps errors (On Error):
+//                  Err is filled and the VbaError returned; JavaScript's own
+//                  errors get the number of VBA's nearest error and keep
+//                  their text (a call of something undefined is 35, a
+//                  method an object lacks 438, a property of Nothing 91)
 // The other families throw with raise(number), which fills Err first.
 
 const ERROR_MESSAGES = new Map([
@@ -13,6 +18,8 @@ const ERROR_MESSAGES = new Map([
   [10, "This array is fixed or temporarily locked"],
   [11, "Division by zero"],
   [13, "Type mismatch"],
+  [28, "Out of stack space"],
+  [35, "Sub or Function not defined"],
   [91, "Object variable or With block variable not set"],
   [93, "Invalid pattern string"],
   [94, "Invalid use of Null"],
@@ -72,3 +79,19 @@ function raise(number) {
 }
 
 const ERROR_NAMES = { Err, VbaError, vbObjectError: -2147221504 };
+
+function Caught(e) {
+  if (e instanceof VbaError) return raised(e);
+  const description = e instanceof Error ? e.message : JsString(e);
+  return raised(new VbaError(nearestErrorNumber(e), description));
+}
+
+function nearestErrorNumber(e) {
+  if (e instanceof ReferenceError) return 35;
+  if (e instanceof TypeError) return /\b(undefined|null)\b/.test(e.message) ? 91 : 438;
+  if (e instanceof RangeError && /call stack/.test(e.message)) return 28;
+  return 5;
+}
+
+// Members of the VBA namespace only: exact output calls them.
+const ERROR_MEMBERS = { Caught };

@@ -9,7 +9,7 @@ const NAMES = {
   ...OBJECT_NAMES, ...INTERACTION_NAMES,
 };
 const READINGS = { ...MATH_READINGS, ...DATE_READINGS };
-const MEMBERS_ONLY = { ...OPERATOR_NAMES, ...DECLARED_ARRAY_NAMES };
+const MEMBERS_ONLY = { ...ERROR_MEMBERS, ...VALUE_MEMBERS, ...ARRAY_MEMBERS, ...OPERATOR_NAMES };
 
 function valueDescriptors(names) {
   const descriptors = {};

@@ -7,6 +7,15 @@
 //                     for text that is no number, Invalid use of Null (94)
 //   IsNumeric IsEmpty IsNull IsObject IsArray IsDate IsMissing
 //   TypeName VarType  and the vbEmpty … vbArray constants
+//   VBA.Missing    an Optional argument left out (IsMissing is true for it
+//                  and for undefined); as a value it is VBA's Error value
+//   VBA.ByRef(get, set)   a ByRef argument: the callee reads and assigns
+//                  p.value, which reads and assigns the caller's variable
+//   VBA.ByRefAt(object, key)  the same for an element or a field, the key
+//                  taken when the call is made (a[i] of a declared array
+//                  is VBA's a(i))
+//   VBA.ByVal(value)   a cell of its own, for an argument that is not a
+//                  variable (an expression, or a variable in parentheses)
 // Inside the runtime: toNumber, toText, toBoolean, toLong … convert as the
 // functions above do; numberText writes a number as VBA prints it;
 // scalar(v) reads a value written without parentheses (c.Count, Timer).
@@ -248,14 +257,18 @@ function IsNull(v) {
   return scalar(v) === null;
 }
 
+// What exact output passes for an omitted Optional argument: VBA's
+// Missing is an Error value, which arithmetic and text refuse (13).
+const Missing = Object.freeze({ [INSPECT]: () => "Missing" });
+
 function IsMissing(v) {
-  return v === undefined;
+  return v === undefined || v === Missing;
 }
 
 // Nothing is null here, like Null, so it does not count as an object.
 function IsObject(v) {
   const x = scalar(v);
-  if (x === null || isVbaArray(x) || x instanceof VbaDate) return false;
+  if (x === null || x === Missing || isVbaArray(x) || x instanceof VbaDate) return false;
   return typeof x === "object" || typeof x === "function";
 }
 
@@ -290,11 +303,11 @@ function VarType(v) {
   if (typeof x === "boolean") return vbBoolean;
   if (x instanceof VbaDate || x instanceof JsDate) return vbDate;
   if (isVbaArray(x)) return vbArray + vbVariant;
-  return vbObject;
+  return x === Missing ? vbError : vbObject;
 }
 
 const TYPE_NAMES = new Map([[vbEmpty, "Empty"], [vbNull, "Null"], [vbInteger, "Integer"], [vbLong, "Long"],
-  [vbDouble, "Double"], [vbString, "String"], [vbBoolean, "Boolean"], [vbDate, "Date"], [vbArray + vbVariant, "Variant()"]]);
+  [vbDouble, "Double"], [vbString, "String"], [vbBoolean, "Boolean"], [vbDate, "Date"], [vbError, "Error"], [vbArray + vbVariant, "Variant()"]]);
 
 function TypeName(v) {
   const x = scalar(v);
@@ -303,6 +316,29 @@ function TypeName(v) {
   if (x === Err) return "ErrObject";
   const constructor = Object.getPrototypeOf(x) && Object.getPrototypeOf(x).constructor;
   return constructor && constructor !== Object && constructor.name ? constructor.name : "Object";
+}
+
+// ByRef arguments are cells: the callee's parameter is the cell, and
+// p.value is the caller's variable, element or field.
+function ByRef(get, set) {
+  return Object.freeze({
+    get value() {
+      return get();
+    },
+    set value(v) {
+      set(v);
+    },
+  });
+}
+
+function ByRefAt(object, key) {
+  return ByRef(() => object[key], (v) => {
+    object[key] = v;
+  });
+}
+
+function ByVal(value) {
+  return { value };
 }
 
 const VALUE_NAMES = {
@@ -316,3 +352,6 @@ const VALUE_NAMES = {
   vbEmpty, vbNull, vbInteger, vbLong, vbSingle, vbDouble, vbCurrency, vbDate, vbString,
   vbObject, vbError, vbBoolean, vbVariant, vbDataObject, vbDecimal, vbByte, vbLongLong, vbArray,
 };
+
+// Members of the VBA namespace only: exact output calls them.
+const VALUE_MEMBERS = { Missing, ByRef, ByRefAt, ByVal };

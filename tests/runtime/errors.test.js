@@ -20,6 +20,21 @@ table("errors", [
   ["vbObjectError", -2147221504],
 ]);
 
+// Caught where VBA traps errors: JavaScript's own errors as VBA's nearest.
+const caught = (statement) =>
+  `(() => { try { ${statement}; } catch (e) { const error = VBA.Caught(e); return [Err.Number, error.number, Err.Description].join("|"); } })()`;
+
+table("caught errors", [
+  [caught("undefinedProcedure()"), "35|35|undefinedProcedure is not defined"],
+  [caught("const order = new Collection(); order.Total()"), "438|438|order.Total is not a function"],
+  [caught("const invoice = Nothing; invoice.Total"), "91|91|Cannot read properties of null (reading 'Total')"],
+  [caught('CInt("x")'), "13|13|Type mismatch"],
+  [caught('Err.Raise(1000, "Invoice", "No lines")'), "1000|1000|No lines"],
+  [caught("const deep = () => deep(); deep()"), "28|28|Maximum call stack size exceeded"],
+  [caught('throw "plain"'), "5|5|plain"],
+  ['(() => { try { CInt("x"); } catch (e) { Err.Clear(); VBA.Caught(e); return Err.Number; } })()', 13],
+]);
+
 describe("uncaught", () => {
   it("raises uncaught errors as VBA names them", () => {
     assert.throws(() => execFileSync(process.execPath, ["-r", RUNTIME, "-e", "Split(Null)"], { encoding: "utf8", stdio: "pipe" }),

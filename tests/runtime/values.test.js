@@ -129,3 +129,22 @@ table("constants", [
   ["[True, False, Null, Empty, Nothing].join('|')", "true|false|||"],
   ["Empty === undefined && Nothing === null", true],
 ]);
+
+// split(total, parts, share, leftover) assigns its two ByRef parameters.
+const split = "(total, parts, share, left) => { share.value = VBA.IntDiv(total, parts); left.value = VBA.Mod(total, parts); }";
+
+table("arguments", [
+  ["IsMissing(VBA.Missing)", true],
+  ["IsMissing(Empty)", true],
+  ["IsMissing(Null)", false],
+  ["TypeName(VBA.Missing)", "Error"],
+  ["VarType(VBA.Missing)", 10],
+  ["IsObject(VBA.Missing)", false],
+  ["CLng(VBA.Missing)", error(13)],
+  ['VBA.Concat("x", VBA.Missing)', error(13)],
+  [`(() => { let share, left; (${split})(100, 7, VBA.ByRef(() => share, (v) => (share = v)), VBA.ByRef(() => left, (v) => (left = v))); return [share, left].join(); })()`, "14,2"],
+  ["(() => { const swap = (a, b) => { const t = a.value; a.value = b.value; b.value = t; }; const list = VBA.Dim(0, [1, 3]); list[1] = 5; list[3] = 9; swap(VBA.ByRefAt(list, 1), VBA.ByRefAt(list, 3)); return [...list].join(); })()", "9,0,5"],
+  ["(() => { const a = [1, 2]; let i = 0; const cell = VBA.ByRefAt(a, i); i = 1; cell.value = 7; return a.join(); })()", "7,2"],
+  ['(() => { const record = { total: 1 }; const add = (p) => { p.value = p.value + 1; }; add(VBA.ByRefAt(record, "total")); return record.total; })()', 2],
+  ["(() => { let n = 1; const bump = (p) => { p.value = p.value + 1; }; bump(VBA.ByVal(n)); return n; })()", 1],
+]);
