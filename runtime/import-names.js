@@ -26,5 +26,5 @@
   Switch, DoEvents, VbaDate, VbaError, Left$, Right$, Mid$, Trim$, LTrim$, RTrim$, UCase$, LCase$,
   Space$, String$, Chr$, ChrW$, Str$, Hex$, Oct$, Format$, IntDiv, Mod, Pow, And, Or, Xor, Not, Eqv,
   Imp, Concat, Add, Sub, Mul, Div, Neg, Eq, Ne, Lt, Gt, Le, Ge, DateLiteral, Dim, ReDim, ReDimPreserve,
-  Copy, Caught, Missing, ByRef, ByRefAt, ByVal, VBA,
+  Copy, Caught, Missing, ByRef, ByRefAt, ByVal, MidSet, LSet, RSet, VBA,
 });

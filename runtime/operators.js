@@ -42,10 +42,6 @@ function wholeOperands(a, b, operation) {
   return operation(x, y);
 }
 
-function Pow(a, b) {
-  return power(a, b);
-}
-
 // A side of And, Or …: a Boolean stays one, anything else becomes a Long.
 function logicalOperand(v) {
   const x = scalar(v);
@@ -217,6 +213,6 @@ function DateLiteral(text) {
 }
 
 const OPERATOR_NAMES = {
-  IntDiv, Mod, Pow, And, Or, Xor, Not, Eqv, Imp, Concat, Add, Sub, Mul, Div, Neg,
+  IntDiv, Mod, Pow: power, And, Or, Xor, Not, Eqv, Imp, Concat, Add, Sub, Mul, Div, Neg,
   Eq, Ne, Lt, Gt, Le, Ge, DateLiteral,
 };

@@ -6,6 +6,10 @@
 //   vbCrLf vbCr vbLf vbNewLine vbTab vbNullString vbNullChar vbBack
 //   vbFormFeed vbVerticalTab, vbUpperCase vbLowerCase vbProperCase
 //   vbBinaryCompare vbTextCompare vbDatabaseCompare
+//   VBA.MidSet(s, start, [length,] text)   Mid(s, start, length) = text:
+//                  s with text written over it from start, never past its end
+//   VBA.LSet(s, text) VBA.RSet(s, text)   LSet s = text, RSet s = text: text
+//                  left or right in the length of s, cut or filled with blanks
 // Null in gives Null out where VBA does so; positions count from 1.
 
 const vbBinaryCompare = 0;
@@ -544,6 +548,27 @@ function weekdayIndex(days) {
   return (((days + 6) % 7) + 7) % 7;
 }
 
+// The statements write the new value of s; the converter assigns it.
+function MidSet(s, start, ...lengthAndText) {
+  const target = toText(s);
+  const from = toLong(start);
+  if (from < 1 || from > target.length) raise(5);
+  const text = toText(lengthAndText[lengthAndText.length - 1]);
+  const most = lengthAndText.length > 1 ? count(lengthAndText[0]) : text.length;
+  const written = text.slice(0, Math.min(most, target.length - from + 1));
+  return target.slice(0, from - 1) + written + target.slice(from - 1 + written.length);
+}
+
+function LSet(s, text) {
+  const width = toText(s).length;
+  return toText(text).slice(0, width).padEnd(width, " ");
+}
+
+function RSet(s, text) {
+  const width = toText(s).length;
+  return toText(text).slice(0, width).padStart(width, " ");
+}
+
 function VbaString(...args) {
   if (new.target) return Reflect.construct(JsString, args, new.target);
   if (args.length >= 2) return repeatCharacter(args[0], args[1]);
@@ -575,3 +600,6 @@ for (const name of ["Left", "Right", "Mid", "Trim", "LTrim", "RTrim", "UCase", "
   "String", "Chr", "ChrW", "Str", "Hex", "Oct", "Format"]) {
   TEXT_NAMES[name + "$"] = TEXT_NAMES[name];
 }
+
+// Members of the VBA namespace only: exact output writes the statements so.
+const TEXT_MEMBERS = { MidSet, LSet, RSet };

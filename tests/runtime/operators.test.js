@@ -37,6 +37,9 @@ table("^", [
   ["VBA.Pow(2, 3)", 8],
   ["VBA.Pow(2, -1)", 0.5],
   ["VBA.Pow(-2, 3)", -8],
+  ["VBA.Pow(-5, 3)", -125],
+  // 3 ^ 3 ^ 3 goes from the left.
+  ["VBA.Pow(VBA.Pow(3, 3), 3)", 19683],
   ['VBA.Pow("3", 2)', 9],
   ["VBA.Pow(2, Empty)", 1],
   ["VBA.Pow(Null, 2)", null],

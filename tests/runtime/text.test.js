@@ -203,6 +203,20 @@ table("Format", [
   ['Format$(DateSerial(2020, 1, 3), "mmm")', "Jan"],
 ]);
 
+table("Mid, LSet and RSet statements", [
+  ['VBA.MidSet("The dog jumps", 5, 3, "fox")', "The fox jumps"],
+  ['VBA.MidSet("The dog jumps", 5, "cow")', "The cow jumps"],
+  ['VBA.MidSet("The dog jumps", 5, "cow jumped over")', "The cow jumpe"],
+  ['VBA.MidSet("The cow jumpe", 5, 3, "duck")', "The duc jumpe"],
+  ['VBA.MidSet("Smith", 3, 1, "y")', "Smyth"],
+  ['VBA.MidSet("abc", 4, "x")', error(5)],
+  ['VBA.MidSet("abc", 0, "x")', error(5)],
+  ['VBA.RSet("0123456789", "Right->")', "   Right->"],
+  ['VBA.LSet("0123456789", "<-Left")', "<-Left    "],
+  ['VBA.LSet("abc", "abcdef")', "abc"],
+  ['VBA.RSet("abc", "abcdef")', "abc"],
+]);
+
 table("constants", [
   ["vbCrLf + vbCr + vbLf + vbNewLine + vbTab", "\r\n\r\n\r\n\t"],
   ["vbNullString + vbNullChar + vbBack", "\0\b"],
