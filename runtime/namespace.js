@@ -9,7 +9,7 @@ const NAMES = {
   ...OBJECT_NAMES, ...INTERACTION_NAMES,
 };
 const READINGS = { ...MATH_READINGS, ...DATE_READINGS };
-const MEMBERS_ONLY = { ...ERROR_MEMBERS, ...VALUE_MEMBERS, ...TEXT_MEMBERS, ...ARRAY_MEMBERS, ...OPERATOR_NAMES };
+const MEMBERS_ONLY = { ...ERROR_MEMBERS, ...VALUE_MEMBERS, ...TEXT_MEMBERS, ...ARRAY_MEMBERS, ...OPERATOR_MEMBERS };
 
 function valueDescriptors(names) {
   const descriptors = {};

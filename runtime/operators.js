@@ -212,7 +212,7 @@ function DateLiteral(text) {
   return dateOf(serial);
 }
 
-const OPERATOR_NAMES = {
+const OPERATOR_MEMBERS = {
   IntDiv, Mod, Pow: power, And, Or, Xor, Not, Eqv, Imp, Concat, Add, Sub, Mul, Div, Neg,
   Eq, Ne, Lt, Gt, Le, Ge, DateLiteral,
 };
