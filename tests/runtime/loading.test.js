@@ -14,6 +14,10 @@ describe("loading", () => {
     const check = '[Mid("abc", 2), String(3, "x"), String(7), new Array(2).length, Array(2).length, Array.isArray([]), typeof new Date().getTime()].join()';
     assert.equal(vm.runInContext(check, page), "bc,xxx,7,2,1,true,number");
   });
+  it("gives the page one namespace, VBA, whose members only it holds", () => {
+    const page = browserPage({});
+    assert.equal(vm.runInContext("[VBA.Mod(-7, 3), VBA.Left('abc', 1), typeof Mod, typeof Dim].join()", page), "-1,a,undefined,undefined");
+  });
   it("can be loaded twice", () => {
     const page = browserPage({});
     vm.runInContext(fs.readFileSync(RUNTIME, "utf8"), page);
