@@ -1,9 +1,17 @@
 // Runs tables of [JavaScript expression, expected value] against the
-// runtime's global names, the way converted code uses them.
+// runtime's global names, the way converted code uses them. The runtime is
+// the one the build joined: ctest passes its path in PELMORA_RUNTIME.
 "use strict";
 const { describe, it } = require("node:test");
 const assert = require("node:assert/strict");
-const vba = require("../../runtime/pelmora-runtime.js");
+const { execFileSync } = require("node:child_process");
+const fs = require("node:fs");
+const path = require("node:path");
+const vm = require("node:vm");
+
+const RUNTIME = path.resolve(process.env.PELMORA_RUNTIME || path.join(__dirname, "../../build/pelmora-runtime.js"));
+assert.ok(fs.existsSync(RUNTIME), `no runtime at ${RUNTIME}: build it, or set PELMORA_RUNTIME`);
+const vba = require(RUNTIME);
 
 // An expected VBA run-time error.
 function error(number) {
@@ -37,4 +45,16 @@ function table(family, cases) {
   });
 }
 
-module.exports = { table, error, vba };
+// Standard output of a Node process that preloads the runtime.
+function run(code) {
+  return execFileSync(process.execPath, ["-r", RUNTIME, "-e", code], { encoding: "utf8" });
+}
+
+// A classic-script load into a fresh global, as a browser page does.
+function browserPage(dialogs) {
+  const context = vm.createContext({ console, document: {}, ...dialogs });
+  vm.runInContext(fs.readFileSync(RUNTIME, "utf8"), context);
+  return context;
+}
+
+module.exports = { table, error, vba, run, browserPage, RUNTIME };

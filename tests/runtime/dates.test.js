@@ -102,3 +102,7 @@ table("the clock", [
   ["DateSerial(2020, 1, 2).toDate().getDate()", 2],
   ["DateSerial(2020, 1, 2).toDate() instanceof Date", true],
 ]);
+
+table("constants", [
+  ["[vbUseSystemDayOfWeek, vbSunday, vbMonday, vbTuesday, vbWednesday, vbThursday, vbFriday, vbSaturday].join()", "0,1,2,3,4,5,6,7"],
+]);

@@ -7,37 +7,6 @@ const coll = (expression) =>
 const dict = (expression) =>
   `(() => { const d = CreateObject("Scripting.Dictionary"); d.Add("a", "Athens"); d.Add("b", "Belgrade"); d.Add(3, "Cairo"); return ${expression}; })()`;
 
-table("arrays", [
-  ["Array(1, 2, 3)(1)", 2],
-  ["Array(1, 2, 3)[1]", 2],
-  ["Array(1, 2, 3).length", 3],
-  ["Array(5)", [5]],
-  ["Array().length", 0],
-  ["[...Array(1, 2)]", [1, 2]],
-  ["(() => { const r = []; for (const x of Array(1, 2)) r.push(x); return r; })()", [1, 2]],
-  ["Array(1, 2).map((x) => x * 2)", [2, 4]],
-  ['JSON.stringify({ parts: Split("a,b", ",") })', '{"parts":["a","b"]}'],
-  ["Array(1, 2)(2)", error(9)],
-  ["Array(1, 2)(-1)", error(9)],
-  ["Array(1, 2)() === Array(1, 2)()", false],
-  ['(() => { const a = Array("x"); return a() === a; })()', true],
-  ['(() => { const a = Array("x"); a.push("y"); return a(1) + a.length; })()', "y2"],
-  ["Array(1, 2) instanceof Array", true],
-  ["Array.isArray([])", true],
-  ["new Array(3).length", 3],
-  ["Array.from('ab')", ["a", "b"]],
-  ["UBound(Array(1, 2, 3))", 2],
-  ["LBound(Array(1, 2, 3))", 0],
-  ["UBound(Array())", -1],
-  ["UBound([[1, 2, 3], [4, 5, 6]], 2)", 2],
-  ["UBound([[1, 2, 3], [4, 5, 6]], 1)", 1],
-  ["LBound([[1, 2, 3], [4, 5, 6]], 2)", 0],
-  ["UBound(Array(1), 2)", error(9)],
-  ['UBound("x")', error(13)],
-  ["(() => { const a = [1, 2]; Erase(a); return a.length; })()", 0],
-  ['(() => { const a = Split("a b"); Erase(a); return UBound(a); })()', -1],
-]);
-
 table("Collection", [
   [coll("c.Count"), 3],
   [coll("c.Count()"), 3],

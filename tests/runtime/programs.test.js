@@ -9,7 +9,8 @@ const fs = require("node:fs");
 const os = require("node:os");
 const path = require("node:path");
 
-const RUNTIME = path.resolve(__dirname, "../../runtime/pelmora-runtime.js");
+const { RUNTIME } = require("./cases.js");
+
 const PROGRAMS = path.join(__dirname, "programs");
 const CONVERTER = process.env.PELMORA_EXE || path.resolve(__dirname, "../../build/pelmora");
 

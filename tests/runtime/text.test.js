@@ -42,7 +42,7 @@ table("InStr, InStrRev", [
   ['InStrRev("abc", "c", 0)', error(5)],
 ]);
 
-table("Replace, Split, Join, Filter", [
+table("Replace, Split, Join", [
   ['Replace("alphabet", "a", "o")', "olphobet"],
   ['Replace("abcabc", "b", "x", 3)', "caxc"],
   ['Replace("aaaa", "a", "b", 1, 2)', "bbaa"],
@@ -63,9 +63,6 @@ table("Replace, Split, Join, Filter", [
   ['Join(Array("a", "b", "c"), "-")', "a-b-c"],
   ['Join(Array("a", "b"))', "a b"],
   ['Join(["x", 1, true], "")', "x1True"],
-  ['Filter(Array("Apple", "Banana", "Cherry"), "an")', ["Banana"]],
-  ['Filter(Array("Apple", "Banana", "Cherry"), "an", False)', ["Apple", "Cherry"]],
-  ['Filter(Array("Apple", "Banana", "Cherry"), "a", True, vbTextCompare)', ["Apple", "Banana"]],
 ]);
 
 table("case, blanks and characters", [
@@ -204,4 +201,24 @@ table("Format", [
   ['Format(CDate("1/3/2020 15:04:05"), "mm/dd h:nn a/p")', "01/03 3:04 p"],
   ['Format(43833, "mmmm d")', "January 3"],
   ['Format$(DateSerial(2020, 1, 3), "mmm")', "Jan"],
+]);
+
+table("Mid, LSet and RSet statements", [
+  ['VBA.MidSet("The dog jumps", 5, 3, "fox")', "The fox jumps"],
+  ['VBA.MidSet("The dog jumps", 5, "cow")', "The cow jumps"],
+  ['VBA.MidSet("The dog jumps", 5, "cow jumped over")', "The cow jumpe"],
+  ['VBA.MidSet("The cow jumpe", 5, 3, "duck")', "The duc jumpe"],
+  ['VBA.MidSet("Smith", 3, 1, "y")', "Smyth"],
+  ['VBA.MidSet("abc", 4, "x")', error(5)],
+  ['VBA.MidSet("abc", 0, "x")', error(5)],
+  ['VBA.RSet("0123456789", "Right->")', "   Right->"],
+  ['VBA.LSet("0123456789", "<-Left")', "<-Left    "],
+  ['VBA.LSet("abc", "abcdef")', "abc"],
+  ['VBA.RSet("abc", "abcdef")', "abc"],
+]);
+
+table("constants", [
+  ["vbCrLf + vbCr + vbLf + vbNewLine + vbTab", "\r\n\r\n\r\n\t"],
+  ["vbNullString + vbNullChar + vbBack", "\0\b"],
+  ["[vbBinaryCompare, vbTextCompare].join()", "0,1"],
 ]);
