@@ -114,8 +114,8 @@ size_t TPelmoraLine::matchEntry(size_t fromEntry, size_t& length) {
 }
 
 // Finds the token at the current position: words of type "TOSS" are thrown
-// away (the scan goes on with the entries after theirs), the rest converted
-// by type. The result is kept for the look-aheads that follow.
+// away (the scan goes on with the entries after theirs), except after ".",
+// the rest converted by type. The result is kept for the look-aheads that follow.
 void TPelmoraLine::scanToken() {
   const TPelmoraTables& tables = TPelmoraTables::get();
   const size_t start = m_iConvertedPos;
@@ -124,13 +124,18 @@ void TPelmoraLine::scanToken() {
   while (true) {
     size_t length = 0;
     const size_t entry = matchEntry(fromEntry, length);
+    const TTokenType type = tables.lstTokenTypes[entry];
+    if (type == TTokenType::Toss && m_bAfterMemberDot) {
+      // A member named Set, Let, Private, ...: read as a name.
+      fromEntry = entry + 1;
+      continue;
+    }
     const TPelmoraREgExCls& pattern = *tables.lstTokenPatterns[entry];
     const std::string_view rest = remaining();
     if (traceEnabled())
       traceLine("Line.getToken -> Token: " + std::string(rest.substr(0, length)) +
                 "; TokenType: " + pattern.value() + "; with Pattern:" + pattern.pattern() +
                 "; Converted: " + std::string(rest));
-    const TTokenType type = tables.lstTokenTypes[entry];
     if (type == TTokenType::Toss) {
       consume(length);
       skipBlanks();
