@@ -220,6 +220,36 @@ TEST(Names, LeadingDotWithoutWithBlockStaysAsWritten) {
   expectCases({{".Value", "cell.Value"}}, glb, Reader::kName);
 }
 
+// The line remembers a leading-dot member that no With object goes in front
+// of, wherever it is read, until it is prepared anew.
+TEST(Names, LineRemembersAMemberOutsideAnyWithBlock) {
+  struct Case {
+    std::string input;
+    Reader reader;
+    bool outside;
+  };
+  const Case cases[] = {
+      {"x + f(.a)", Reader::kExpression, true},
+      {"(1, .b)", Reader::kParentheses, true},
+      {".c", Reader::kName, true},
+      {"x.d + e", Reader::kExpression, false},
+  };
+  TExpressionLine t;
+  for (const Case& c : cases) {
+    t.line.parseLine(c.input);
+    read(t.expr, c.reader);
+    EXPECT_EQ(t.line.hasMemberOutsideWith(), c.outside) << c.input;
+  }
+  t.names.addWithName(".Range(1)");  // a With on a member outside any block
+  t.line.parseLine(".Value");
+  EXPECT_EQ(t.expr.getName(), ".Range(1).Value");
+  EXPECT_TRUE(t.line.hasMemberOutsideWith());
+  t.names.addWithName("ws");
+  t.line.parseLine(".Value + .Count");
+  EXPECT_EQ(t.expr.getExpression(), "ws.Value + ws.Count");
+  EXPECT_FALSE(t.line.hasMemberOutsideWith());
+}
+
 TEST(BalancedParentheses, CopiesTheGroup) {
   TPelmoraGlb glb;
   glb.addGlobalName("a");

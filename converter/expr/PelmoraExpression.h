@@ -98,7 +98,8 @@ class TPelmoraExpression {
   // Argument lists and subscripts.
   std::string getExpressionList();
   static std::string setBrackets(const std::string& text);
-  // "." and the member name, the innermost With object in front.
+  // "." and the member name, the innermost With object in front; the line
+  // remembers a member that has none.
   std::string getWithMember();
 
   TPelmoraLine& m_oLine;

@@ -62,6 +62,10 @@ class TPelmoraLine {
   void readNextAsMember();
   // Takes the remaining tokens, operators rewritten, joined without blanks.
   std::string getRest();
+  // A member written with a leading "." was read where no With object goes
+  // in front of it; remembered until the line is prepared anew.
+  void rememberMemberOutsideWith() { m_bMemberOutsideWith = true; }
+  bool hasMemberOutsideWith() const { return m_bMemberOutsideWith; }
 
   // The canonical spelling of a keyword, or the text unchanged.
   static std::string canonicalSpelling(std::string_view text);
@@ -93,6 +97,7 @@ class TPelmoraLine {
   size_t m_iConvertedPos = 0; // this offset on
   bool m_bEndMarker = false;
   bool m_bAfterMemberDot = false;  // the last token taken was "." (or "!")
+  bool m_bMemberOutsideWith = false;
   bool m_bPropertyGet = false;
   int32_t m_iSourceLine = 0;
   TPelmoraMatch m_oMatch;

@@ -132,6 +132,7 @@ TPelmoraLine& TPelmoraLine::parseLine(std::string_view iLine) {
   m_iConvertedPos = 0;
   m_oScan.pos = std::string::npos;
   m_bAfterMemberDot = false;
+  m_bMemberOutsideWith = false;
 
   TLineParts parts(iLine);
   TLinePart part;

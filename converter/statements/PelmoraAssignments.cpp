@@ -104,7 +104,7 @@ void TPelmoraTranslator::translateAssignment(const std::string* rereadSource) {
   }
   trimInPlace(statement);
   statement += ';';
-  if (unreadTokensLeft()) {
+  if (unreadTokensLeft() || ln.hasMemberOutsideWith()) {
     writeForManualWork(rereadSource ? *rereadSource : ln.getLineFrom(start));
     return;
   }
@@ -128,7 +128,7 @@ void TPelmoraTranslator::translateCall() {
     statement = name + readArguments(false) + ";";
   else
     statement = name + "(" + readArguments(false) + ");";
-  if (unreadTokensLeft()) {
+  if (unreadTokensLeft() || ln.hasMemberOutsideWith()) {
     writeForManualWork(ln.getLineFrom(start));
     return;
   }
