@@ -84,7 +84,7 @@ TEST(Expression, TranslatesTheWorkedExamples) {
           {"a Like b And c", "Like(a,b && c)"},
           {"Not a Like b", "!Like(a,b)"},
           {"a = b Like c", "Like(a == b,c)"},
-          {"a ^ b ^ c", "exp(a, exp(b, c))"},
+          {"a ^ b ^ c", "exp(exp(a, b), c)"},
           {"-a ^ 2", "-exp(a, 2)"},
           {"x ^ (1 / 3)", "exp(x, (1 / 3))"},
           {"x * -y", "x * -y"},
@@ -109,6 +109,8 @@ TEST(Expression, HandlesTheEdgeCases) {
           {"- -a", "--a"},
           {"+-a", "+-a"},
           {"2 ^ -1", "exp(2, -)", "1"},
+          {"a ^ b ^ c ^ d * 2", "exp(exp(exp(a, b), c), d) * 2"},
+          {"a ^ (b ^ c) ^ d", "exp(exp(a, (exp(b, c))), d)"},
           {"Not", "!"},
           {"a Not b", "a!b"},
           {"x = y = z", "x == y == z"},
@@ -317,7 +319,7 @@ TEST(LookAhead, LongChainsReadPastTheLimit) {
   }
 }
 
-// Each parenthesis, Not, "^", member and argument list is one level.
+// Each parenthesis, Not, member and argument list is one level.
 TEST(LookAhead, NestingUpToTheLimitReads) {
   const int limit = TPelmoraExpression::kMaxNesting;
   const std::string nested = std::string(limit, '(') + "1" + std::string(limit, ')');

@@ -108,16 +108,6 @@ const NoteCase kModRounding[] = {
 };
 NOTE_TABLE(ModRounding, kModRounding);
 
-const NoteCase kPowerChain[] = {
-    {"a chain", {"x = 2 ^ 3 ^ 2"}, {{0, 1, "power-chain"}}},
-    {"a chain of names", {"x = a ^ b ^ c ^ d"}, {{0, 1, "power-chain"}}},
-    {"not for one power", {"x = a ^ 2"}, {}},
-    {"not for a grouped left side", {"x = (a ^ b) ^ c"}, {}},
-    {"not for a grouped right side", {"x = a ^ (b ^ c)"}, {}},
-    {"not for powers apart", {"x = a ^ b * c ^ d"}, {}},
-};
-NOTE_TABLE(PowerChain, kPowerChain);
-
 const NoteCase kBitwiseOperator[] = {
     {"And with a hexadecimal mask", {"x = flags And &HFF"},
      {{0, 1, "bitwise-operator", "VBA's And"}}},
@@ -379,6 +369,7 @@ const NoteCase kTogether[] = {
     {"lines between count in the source, not in the output",
      {"' one", "", "Sub S()", "x = a \\ b", "End Sub"}, {{2, 4, "integer-division"}}},
     {"nothing to note", {"Sub Main()", "  x = 1", "  MsgBox \"Hi\"", "End Sub"}, {}},
+    {"nothing for a chain of ^, worked out from the left as in VBA", {"x = 2 ^ 3 ^ 2"}, {}},
     {"no source", {}, {}},
 };
 NOTE_TABLE(Together, kTogether);
@@ -389,7 +380,7 @@ TEST(NoteCatalogue, IdentifiersStayAsTheyAre) {
   for (int kind = 0; kind < kNoteKindCount; ++kind)
     identifiers.insert(noteIdentifier(static_cast<TNoteKind>(kind)));
   EXPECT_EQ(identifiers,
-            (std::set<std::string>{"integer-division", "mod-rounding", "power-chain",
+            (std::set<std::string>{"integer-division", "mod-rounding",
                                    "bitwise-operator", "declared-type-default",
                                    "function-result-default", "function-name-read",
                                    "array-upper-bound", "array-lower-bound", "option-base",

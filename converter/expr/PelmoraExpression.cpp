@@ -8,7 +8,7 @@
 //                          | "Like" ) logical } ;
 //   logical    = signed { ( "And" | "Or" | "Xor" ) signed } ;
 //   signed     = { "+" | "-" } power ;
-//   power      = factor { "^" power } ;
+//   power      = factor { "^" factor } ;
 //   factor     = name | number | string | "." name | "Not" notPrefix
 //              | "New" name | "(" expression any-token | any-token ;
 //
@@ -118,15 +118,14 @@ std::string TPelmoraExpression::getSigned() {
   return trace.exit(signs + getPower());
 }
 
-// Right-associative: "a ^ b ^ c" gives "exp(a, exp(b, c))".
+// From the left, as VBA computes it: "a ^ b ^ c" gives "exp(exp(a, b), c)".
 std::string TPelmoraExpression::getPower() {
   TTraceScope trace("TLine.getArithmeticOp");
   std::string text = getFactor();
   while (m_oLine.peek() == "^") {
-    const TNesting nesting(*this);
     m_oLine.skipToken();
     recordOperator("^");
-    const std::string exponent = getPower();
+    const std::string exponent = getFactor();
     text = "exp(" + text + ", " + exponent + ")";
   }
   return trace.exit(std::move(text));

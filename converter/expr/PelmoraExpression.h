@@ -14,7 +14,7 @@
 
 class TPelmoraExpression {
  public:
-  // Constructs (parentheses, Not, ^, members, argument lists) open at once
+  // Constructs (parentheses, Not, members, argument lists) open at once
   // before a line is refused as illegal input.
   static constexpr int kMaxNesting = 256;
 

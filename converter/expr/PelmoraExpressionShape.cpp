@@ -97,7 +97,7 @@ TExpressionShape::TValue TExpressionShape::parseUnary() {
   }
   if (item.type == TItemType::Operand) {
     ++m_iNext;
-    return {item.kind, false};
+    return {item.kind};
   }
   return {};  // a missing operand
 }
@@ -110,8 +110,7 @@ TExpressionShape::TValue TExpressionShape::combine(TOperator op, TValue left, TV
   const bool bothNumeric = isNumeric(l) && isNumeric(r);
   switch (op) {
     case TOperator::Power:
-      if (left.isPower) m_pNotes->add(TNoteKind::PowerChain);
-      return {K::Number, true};
+      return {K::Number};
     case TOperator::Multiply:
       return {bothWhole ? K::WholeNumber : bothNumeric ? K::Number : K::Unknown};
     case TOperator::Divide:
@@ -124,12 +123,12 @@ TExpressionShape::TValue TExpressionShape::combine(TOperator op, TValue left, TV
       return {K::WholeNumber};
     case TOperator::Add:
     case TOperator::Subtract:
-      if (bothWhole) return {K::WholeNumber, false, true};
-      if (bothNumeric) return {K::Number, false, true};
+      if (bothWhole) return {K::WholeNumber, true};
+      if (bothNumeric) return {K::Number, true};
       if ((l == K::Date && isNumeric(r)) || (isNumeric(l) && r == K::Date))
-        return {K::Date, false, true};
-      if (op == TOperator::Add && l == K::String && r == K::String) return {K::String, false, true};
-      return {K::Unknown, false, true};
+        return {K::Date, true};
+      if (op == TOperator::Add && l == K::String && r == K::String) return {K::String, true};
+      return {K::Unknown, true};
     case TOperator::Concatenate: {
       // The script's + joins only where one side surely is text.
       const bool scriptText = (l == K::String && !left.isJoinOfNonText) ||

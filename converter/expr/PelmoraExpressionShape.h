@@ -4,7 +4,7 @@
 // sees "1" and "b". The shape records the operands' kinds and the operators
 // in source order while the text is read, then groups them by VBA's
 // precedence to find where VBA computes something else than the JavaScript
-// written: And on numbers, Mod on fractions, a chain of ^, and so on.
+// written: And on numbers, Mod on fractions, and so on.
 #pragma once
 
 #include <cstdint>
@@ -45,11 +45,10 @@ class TExpressionShape {
     size_t scriptEnd = 0;  // of a Not: the end of the part its "!" takes
   };
   // A grouped value: its kind, and the operator that made it where that
-  // matters (a chain of ^; a sum after &, which the script's + would join;
-  // text joined by & from no text, which the script's + may add instead).
+  // matters (a sum after &, which the script's + would join; text joined by
+  // & from no text, which the script's + may add instead).
   struct TValue {
     TValueKind kind = TValueKind::Unknown;
-    bool isPower = false;
     bool isSum = false;
     bool isJoinOfNonText = false;
   };

@@ -18,9 +18,6 @@ constexpr TNoteText kNotes[] = {
     {TNoteKind::ModRounding, "mod-rounding",
      "VBA's Mod rounds both numbers to whole ones first (5.5 Mod 2 is 0); the % written here "
      "does not (1.5)."},
-    {TNoteKind::PowerChain, "power-chain",
-     "VBA works out a chain of ^ from the left (2 ^ 3 ^ 2 is 64); the exp() written here works "
-     "from the right (512)."},
     {TNoteKind::BitwiseAnd, "bitwise-operator",
      "VBA's And works bit by bit on numbers (12 And 10 is 8); the && written here gives one of "
      "the two (10)."},

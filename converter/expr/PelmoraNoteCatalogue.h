@@ -10,7 +10,6 @@
 enum class TNoteKind : uint8_t {
   IntegerDivision,
   ModRounding,
-  PowerChain,
   BitwiseAnd,
   BitwiseOr,
   BitwiseNot,
