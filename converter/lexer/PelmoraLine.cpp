@@ -114,8 +114,8 @@ size_t TPelmoraLine::matchEntry(size_t fromEntry, size_t& length) {
 }
 
 // Finds the token at the current position: words of type "TOSS" are thrown
-// away (the scan goes on with the entries after theirs), except after ".",
-// the rest converted by type. The result is kept for the look-aheads that follow.
+// away (the scan goes on with the entries after theirs), the rest converted
+// by type. The result is kept for the look-aheads that follow.
 void TPelmoraLine::scanToken() {
   const TPelmoraTables& tables = TPelmoraTables::get();
   const size_t start = m_iConvertedPos;
@@ -125,23 +125,19 @@ void TPelmoraLine::scanToken() {
     size_t length = 0;
     const size_t entry = matchEntry(fromEntry, length);
     const TTokenType type = tables.lstTokenTypes[entry];
-    if (type == TTokenType::Toss && m_bAfterMemberDot) {
-      // A member named Set, Let, Private, ...: read as a name.
+    if (type == TTokenType::Toss) {
+      // After "." the word is a member's name, read by the entries after.
+      if (!m_bAfterMemberDot) {
+        if (traceEnabled()) traceMatch(entry, length);
+        consume(length);
+        skipBlanks();
+      }
       fromEntry = entry + 1;
       continue;
     }
+    if (traceEnabled()) traceMatch(entry, length);
     const TPelmoraREgExCls& pattern = *tables.lstTokenPatterns[entry];
     const std::string_view rest = remaining();
-    if (traceEnabled())
-      traceLine("Line.getToken -> Token: " + std::string(rest.substr(0, length)) +
-                "; TokenType: " + pattern.value() + "; with Pattern:" + pattern.pattern() +
-                "; Converted: " + std::string(rest));
-    if (type == TTokenType::Toss) {
-      consume(length);
-      skipBlanks();
-      fromEntry = entry + 1;
-      continue;
-    }
     try {
       m_oScan.token = convertToken(type, rest.substr(0, length), rest);
     } catch (const std::exception&) {
@@ -155,6 +151,14 @@ void TPelmoraLine::scanToken() {
     m_oScan.pos = start;
     return;
   }
+}
+
+void TPelmoraLine::traceMatch(size_t entry, size_t length) const {
+  const TPelmoraREgExCls& pattern = *TPelmoraTables::get().lstTokenPatterns[entry];
+  const std::string_view rest = remaining();
+  traceLine("Line.getToken -> Token: " + std::string(rest.substr(0, length)) +
+            "; TokenType: " + pattern.value() + "; with Pattern:" + pattern.pattern() +
+            "; Converted: " + std::string(rest));
 }
 
 void TPelmoraLine::skipBlanks() {

@@ -85,6 +85,7 @@ class TPelmoraLine {
   void consume(size_t length);
   void skipBlanks();
   size_t matchEntry(size_t fromEntry, size_t& length);
+  void traceMatch(size_t entry, size_t length) const;
   void scanToken();
 
   int m_iPeekCount = 0;
