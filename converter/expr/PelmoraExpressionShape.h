@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "expr/PelmoraNoteCollector.h"
+#include "expr/PelmoraOperators.h"
 #include "expr/PelmoraValueKinds.h"
 
 class TExpressionShape {
@@ -34,10 +35,6 @@ class TExpressionShape {
 
  private:
   enum class TItemType : uint8_t { Operand, Operator, Not };
-  enum class TOperator : uint8_t {
-    Power, Multiply, Divide, IntegerDivide, Mod, Add, Subtract, Concatenate,
-    Compare, Is, And, Or, Xor, NamedArgument,
-  };
   struct TItem {
     TItemType type;
     TValueKind kind;
@@ -53,7 +50,6 @@ class TExpressionShape {
     bool isJoinOfNonText = false;
   };
 
-  static int precedence(TOperator op);
   TValue parseBinary(int minPrecedence);
   TValue parseUnary();
   TValue combine(TOperator op, TValue left, TValue right);
