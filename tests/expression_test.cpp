@@ -134,6 +134,39 @@ TEST(Expression, HandlesTheEdgeCases) {
       glb);
 }
 
+// VBA binds * and / tighter than \, \ than Mod, Mod than + and -, and those
+// than &; the script puts % and / with *, and & is written +.
+TEST(Expression, GroupsArithmeticAsVbaDoes) {
+  TPelmoraGlb glb;
+  expectCases(
+      {
+          {"a Mod b * c", "a % (b * c)"},
+          {"a \\ b * c", "a / (b * c)"},
+          {"\"Row \" & r + 1", "\"Row \" + (r + 1)"},
+          {"s = t & n - 1", "s == t + (n - 1)"},
+          {"a + b Mod c", "a + b % c"},
+          {"a * b Mod c", "a * b % c"},
+          {"a Mod b \\ c", "a % (b / c)"},
+          {"a \\ b Mod c", "a / b % c"},
+          {"a \\ b / c", "a / (b / c)"},
+          {"a / b \\ c", "a / b / c"},
+          {"a - b - c + d", "a - b - c + d"},
+          {"a Mod b Mod c * d", "a % b % (c * d)"},
+          {"a & b & c - d", "a + b + (c - d)"},
+          {"a + b & c * d & e", "a + b + c * d + e"},
+          {"a & b Mod c", "a + b % c"},
+          {"a Mod -b * c", "a % (-b * c)"},
+          {"a ^ 2 Mod b * c", "exp(a, 2) % (b * c)"},
+          // Comparisons and And, Or, Xor end a segment and start the next.
+          {"x & y + z And w", "x + (y + z) && w"},
+          {"a & b = c = d & e + f", "a + b == c == d + (e + f)"},
+          {"Not a + b", "!a + b"},
+          {"f(a Mod b * c) & (x - y)", "f(a % (b * c)) + (x - y)"},
+          {"a Mod b *", "a % (b * )"},
+      },
+      glb);
+}
+
 TEST(Expression, LeadingDotTakesTheInnermostWithName) {
   TPelmoraGlb glb;
   glb.addWithName("ws");

@@ -263,28 +263,18 @@ const NoteCase kConcatenation[] = {
     {"a number after names joined", {"x = a & b & 1"}, {{0, 1, "concatenation-of-numbers"}}},
     {"two Longs", {"Dim n As Long, m As Long", "x = n & m"},
      {{0, 1, "declared-type-default"}, {2, 2, "concatenation-of-numbers"}}},
-    {"a sum joined to a name", {"x = a & 1 + 2"},
-     {{0, 1, "concatenation-of-numbers"}, {0, 1, "concatenation-order"}}},
+    {"a sum joined to a name", {"x = a & 1 + 2"}, {{0, 1, "concatenation-of-numbers"}}},
     {"not for two names", {"x = a & b"}, {}},
     {"not for names joined after text", {"x = \"a\" & b & 1"}, {}},
     {"not for text and a number", {"x = \"n: \" & 1"}, {}},
     {"not after text", {"x = \"a\" & 1 & 2"}, {}},
     {"not for a String", {"Dim s As String", "x = s & 1"}, {{0, 1, "declared-type-default"}}},
     {"not for a name with $", {"x = s$ & 1"}, {}},
+    // Written "Row " + (i + 1): the sum is worked out first, as in VBA.
+    {"not for a sum after text", {"x = \"Row \" & i + 1"}, {}},
+    {"not for a sum in the middle", {"x = \"(\" & a + b & \")\""}, {}},
 };
 NOTE_TABLE(ConcatenationOfNumbers, kConcatenation);
-
-const NoteCase kConcatenationOrder[] = {
-    {"a sum after text", {"x = \"Row \" & i + 1"}, {{0, 1, "concatenation-order"}}},
-    {"a difference after text", {"MsgBox \"Left: \" & n - k"}, {{0, 1, "concatenation-order"}}},
-    {"a sum in the middle", {"x = \"(\" & a + b & \")\""}, {{0, 1, "concatenation-order"}}},
-    {"not for a sum before text", {"x = i + 1 & \" rows\""}, {}},
-    {"not for a sum in parentheses", {"x = \"Row \" & (i + 1)"}, {}},
-    {"not for a product", {"x = \"Row \" & i * 2"}, {}},
-    {"not for joined texts", {"Dim s As String", "x = \"a\" & s + \"b\""},
-     {{0, 1, "declared-type-default"}}},
-};
-NOTE_TABLE(ConcatenationOrder, kConcatenationOrder);
 
 const NoteCase kOptionCompareText[] = {
     {"the statement itself", {"Option Compare Text"},
@@ -385,7 +375,6 @@ TEST(NoteCatalogue, IdentifiersStayAsTheyAre) {
                                    "function-result-default", "function-name-read",
                                    "array-upper-bound", "array-lower-bound", "option-base",
                                    "date-literal", "concatenation-of-numbers",
-                                   "concatenation-order",
                                    "option-compare-text", "byref-assignment",
                                    "array-of-one-number", "not-grouping",
                                    "optional-parameter-default"}));

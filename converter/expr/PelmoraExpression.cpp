@@ -15,7 +15,8 @@
 // So the arithmetic operators bind more loosely than the comparisons, and
 // those more loosely than And, Or and Xor; the grouping shows only where the
 // grammar writes text itself: "exp(a, b)" for "^", "Like(a,b)", "!(...)"
-// around a Not's operand, and the named-argument form. Traces keep the
+// around a Not's operand, and the named-argument form; and the arithmetic
+// operators are written as VBA groups them (TArithmeticChain). Traces keep the
 // levels' historical names (getArg, getLogic, getNotOp, getCompare,
 // getUnary, getArithmeticOp).
 #include "expr/PelmoraExpression.h"
@@ -54,36 +55,52 @@ std::string TPelmoraExpression::getExpression() {
   return trace.exit(std::move(text));
 }
 
-std::string TPelmoraExpression::getOperatorChain(const char* traceName,
-                                                 const std::vector<std::string>& operators,
-                                                 TLevel operand) {
-  TTraceScope trace(traceName);
-  std::string text = (this->*operand)();
-  while (isMember(m_oLine.peek(), operators)) {
-    const std::string& op = m_oLine.getToken(true);
-    recordOperator(op);
-    text += fixOperators(op);
-    text += (this->*operand)();
-  }
-  return trace.exit(std::move(text));
+TPelmoraExpression::TChainScope::TChainScope(TPelmoraExpression& owner)
+    : m_oOwner(owner),
+      m_oChain(owner.m_iChainDepth == owner.m_lstChains.size()
+                   ? owner.m_lstChains.emplace_back()
+                   : owner.m_lstChains[owner.m_iChainDepth]) {
+  m_oChain.clear();
+  ++m_oOwner.m_iChainDepth;
 }
 
+// The parts between arithmetic operators are joined so that the script
+// groups them as VBA does (TArithmeticChain).
 std::string TPelmoraExpression::getSum() {
-  return getOperatorChain("TLine.getArg", TPelmoraTables::get().lstArithmeticOperators,
-                          &TPelmoraExpression::getNotPrefix);
+  TTraceScope trace("TLine.getArg");
+  const auto& operators = TPelmoraTables::get().lstArithmeticOperators;
+  std::string text = getNotPrefix();
+  if (!isMember(m_oLine.peek(), operators)) return trace.exit(std::move(text));
+  TChainScope scope(*this);
+  TArithmeticChain& chain = scope.chain();
+  chain.addPart(0, text.size(), m_oPart);
+  do {
+    const std::string& op = m_oLine.getToken(true);
+    recordOperator(op);
+    chain.addOperator(op);
+    text += fixOperators(op);
+    const std::string part = getNotPrefix();
+    chain.addPart(text.size(), part.size(), m_oPart);
+    text += part;
+  } while (isMember(m_oLine.peek(), operators));
+  chain.regroup(text);
+  return trace.exit(std::move(text));
 }
 
 std::string TPelmoraExpression::getNotPrefix() {
   TTraceScope trace("TLine.getLogic");
   std::string text;
   if (m_oLine.peek() != "Not") text = getComparison();
+  bool hasNot = false;
   while (m_oLine.peek() == "Not") {
     const TNesting nesting(*this);
     const size_t notPlace = recordNot();
     text += fixOperators(m_oLine.getToken(true));
     text += setParentheses(getNotPrefix());
     closeNot(notPlace);
+    hasNot = true;
   }
+  if (hasNot) m_oPart = {{text.size(), 0, false}};  // one unit
   return trace.exit(std::move(text));
 }
 
@@ -91,6 +108,7 @@ std::string TPelmoraExpression::getComparison() {
   TTraceScope trace("TLine.getNotOp");
   const auto& operators = TPelmoraTables::get().lstCompareOperators;
   std::string text = getLogical();
+  TUnits units = m_oLogicalUnits;
   while (isMember(m_oLine.peek(), operators)) {
     const std::string& token = m_oLine.getToken(true);
     recordOperator(token);
@@ -98,17 +116,34 @@ std::string TPelmoraExpression::getComparison() {
     if (op == "Like") {
       const std::string right = getLogical();
       text = "Like(" + text + "," + right + ")";
+      units = {text.size(), 0, false};  // the call is one unit
     } else {
       text += op;
+      const size_t rightStart = text.size();
       text += getLogical();
+      units.lastStart = rightStart + m_oLogicalUnits.lastStart;
+      units.many = true;
     }
   }
+  m_oPart.units = units;
   return trace.exit(std::move(text));
 }
 
 std::string TPelmoraExpression::getLogical() {
-  return getOperatorChain("TLine.getCompare", TPelmoraTables::get().lstLogicOperators,
-                          &TPelmoraExpression::getSigned);
+  TTraceScope trace("TLine.getCompare");
+  const auto& operators = TPelmoraTables::get().lstLogicOperators;
+  std::string text = getSigned();
+  TUnits units{text.size(), 0, false};
+  while (isMember(m_oLine.peek(), operators)) {
+    const std::string& op = m_oLine.getToken(true);
+    recordOperator(op);
+    text += fixOperators(op);
+    units.lastStart = text.size();
+    units.many = true;
+    text += getSigned();
+  }
+  m_oLogicalUnits = units;
+  return trace.exit(std::move(text));
 }
 
 std::string TPelmoraExpression::getSigned() {

@@ -81,20 +81,18 @@ TExpressionShape::TValue TExpressionShape::combine(TOperator op, TValue left, TV
       return {K::WholeNumber};
     case TOperator::Add:
     case TOperator::Subtract:
-      if (bothWhole) return {K::WholeNumber, true};
-      if (bothNumeric) return {K::Number, true};
+      if (bothWhole) return {K::WholeNumber};
+      if (bothNumeric) return {K::Number};
       if ((l == K::Date && isNumeric(r)) || (isNumeric(l) && r == K::Date))
-        return {K::Date, true};
-      if (op == TOperator::Add && l == K::String && r == K::String) return {K::String, true};
-      return {K::Unknown, true};
+        return {K::Date};
+      if (op == TOperator::Add && l == K::String && r == K::String) return {K::String};
+      return {K::Unknown};
     case TOperator::Concatenate: {
       // The script's + joins only where one side surely is text.
       const bool scriptText = (l == K::String && !left.isJoinOfNonText) ||
                               (r == K::String && !right.isJoinOfNonText);
       if (!scriptText && (isNumeric(l) || isNumeric(r)))
         m_pNotes->add(TNoteKind::ConcatenationOfNumbers);
-      // "s & i + 1" adds first in VBA; "s + i + 1" joins i, then 1.
-      if (right.isSum && r != K::String) m_pNotes->add(TNoteKind::ConcatenationOrder);
       TValue joined{K::String};
       joined.isJoinOfNonText = !scriptText;
       return joined;

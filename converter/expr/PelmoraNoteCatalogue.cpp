@@ -66,9 +66,6 @@ constexpr TNoteText kNotes[] = {
     {TNoteKind::ConcatenationOfNumbers, "concatenation-of-numbers",
      "VBA's & always joins text (1 & 2 is \"12\"); the + written here adds when both sides are "
      "numbers (3)."},
-    {TNoteKind::ConcatenationOrder, "concatenation-order",
-     "VBA adds before it joins (\"n: \" & 1 + 2 is \"n: 3\"); the + written here joins from "
-     "the left (\"n: 12\")."},
     {TNoteKind::OptionCompareText, "option-compare-text",
      "Option Compare Text makes VBA compare text without regard to case in this module; "
      "JavaScript's comparisons tell upper and lower case apart."},
