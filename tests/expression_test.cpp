@@ -80,7 +80,7 @@ TEST(Expression, TranslatesTheWorkedExamples) {
           {"NOT x", "!x"},
           {"a = Not b", "a == !b"},
           {"name Like pattern", "Like(name,pattern)"},
-          {"a + b Like c", "a + Like(b,c)"},
+          {"a + b Like c", "Like(a + b,c)"},
           {"a Like b And c", "Like(a,b && c)"},
           {"Not a Like b", "!Like(a,b)"},
           {"a = b Like c", "Like(a == b,c)"},
@@ -163,6 +163,29 @@ TEST(Expression, GroupsArithmeticAsVbaDoes) {
           {"Not a + b", "!a + b"},
           {"f(a Mod b * c) & (x - y)", "f(a % (b * c)) + (x - y)"},
           {"a Mod b *", "a % (b * )"},
+      },
+      glb);
+}
+
+// A Like call takes the arithmetic next to it where the operand it joins is
+// one unit; otherwise the call stays as the grammar reads it.
+TEST(Expression, LikeTakesTheArithmeticBesideIt) {
+  TPelmoraGlb glb;
+  expectCases(
+      {
+          {"path Like roots(i) & \"*\"", "Like(path,roots(i) + \"*\")"},
+          {"a & b Like c", "Like(a + b,c)"},
+          {"a & b Like c & d", "Like(a + b,c + d)"},
+          {"a * b Like c Mod d + 1", "Like(a * b,c % d + 1)"},
+          {"x + a Like b = c", "Like(x + a,b) == c"},
+          {"a Like b = c & d", "Like(a,b) == c + d"},
+          {"a Like b And c", "Like(a,b && c)"},
+          {"a Like b And c & d", "Like(a,b && c) + d"},
+          {"a & b = c Like d", "a + Like(b == c,d)"},
+          {"a + b Like c Like d", "a + Like(Like(b,c),d)"},
+          {"a Like b + c Like d", "Like(a,b) + Like(c,d)"},
+          {"Not a Like b & c", "!Like(a,b) + c"},
+          {"f(a & b Like c)", "f(Like(a + b,c))"},
       },
       glb);
 }

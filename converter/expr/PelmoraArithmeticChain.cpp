@@ -15,15 +15,19 @@ int scriptLevel(TOperator op) {
   }
 }
 
+constexpr size_t kNone = static_cast<size_t>(-1);
+
 }  // namespace
 
 void TArithmeticChain::clear() {
   m_lstParts.clear();
   m_lstOperators.clear();
+  m_bHasLike = false;
 }
 
 void TArithmeticChain::addPart(size_t start, size_t length, const TPartShape& shape) {
   m_lstParts.push_back({start, length, shape});
+  m_bHasLike = m_bHasLike || shape.like.present;
 }
 
 void TArithmeticChain::addOperator(std::string_view token) {
@@ -32,11 +36,11 @@ void TArithmeticChain::addOperator(std::string_view token) {
 
 void TArithmeticChain::regroup(std::string& text) {
   // One operator alone groups alike in both languages.
-  if (m_lstOperators.size() < 2) return;
+  if (m_lstOperators.size() < 2 && !m_bHasLike) return;
   splitIntoSegments();
   bool changed = false;
   size_t first = 0;
-  for (const TSegment& segment : m_lstSegments) {
+  for (TSegment& segment : m_lstSegments) {
     changed |= planSegment(first, segment);
     first = segment.end;
   }
@@ -64,23 +68,43 @@ void TArithmeticChain::splitIntoSegments() {
     if (i > 0) m_lstUnits.back().next = m_lstOperators[i - 1];
     const TPart& part = m_lstParts[i];
     const TUnits& units = part.shape.units;
+    const TLikeCall* like = part.shape.like.present ? &part.shape.like : nullptr;
     const size_t end = part.start + part.length;
     if (!units.many) {
-      m_lstUnits.push_back({part.start, end, {}});
+      m_lstUnits.push_back({part.start, end, part.start, end, like, {}});
       continue;
     }
     const size_t firstEnd = part.start + units.firstEnd;
     const size_t lastStart = part.start + units.lastStart;
-    m_lstUnits.push_back({part.start, firstEnd, {}});
-    m_lstSegments.push_back({m_lstUnits.size()});
-    m_lstUnits.push_back({lastStart, end, {}});
+    m_lstUnits.push_back({part.start, firstEnd, part.start, firstEnd, like, {}});
+    m_lstSegments.push_back({m_lstUnits.size(), kNone});
+    m_lstUnits.push_back({lastStart, end, lastStart, end, nullptr, {}});
   }
-  m_lstSegments.push_back({m_lstUnits.size()});
+  m_lstSegments.push_back({m_lstUnits.size(), kNone});
 }
 
-bool TArithmeticChain::planSegment(size_t first, const TSegment& segment) {
+bool TArithmeticChain::planSegment(size_t first, TSegment& segment) {
   const size_t end = segment.end;
   if (end - first < 2) return false;
+  size_t likeAt = kNone;
+  for (size_t i = first; i < end; ++i) {
+    if (!m_lstUnits[i].like) continue;
+    if (likeAt != kNone) {  // two Like calls: neither takes the arithmetic
+      likeAt = kNone;
+      break;
+    }
+    likeAt = i;
+  }
+  // The Like call takes the arithmetic next to it only where the operand it
+  // joins is one unit.
+  if (likeAt != kNone) {
+    const TLikeCall& like = *m_lstUnits[likeAt].like;
+    if (!like.many && (likeAt == first || like.leftOneUnit) &&
+        (likeAt + 1 == end || like.rightOneUnit)) {
+      segment.likeAt = likeAt;
+      return true;
+    }
+  }
   plan(first, end);
   for (size_t i = first; i < end; ++i)
     if (m_lstUnits[i].opens > 0) return true;
@@ -112,7 +136,24 @@ int TArithmeticChain::planGroup(size_t end, size_t& next, int minPrecedence) {
 
 void TArithmeticChain::writeSegment(std::string_view text, size_t first, const TSegment& segment,
                                     std::string& out) {
-  writeUnits(text, first, segment.end, out);
+  if (segment.likeAt == kNone) {
+    writeUnits(text, first, segment.end, out);
+    return;
+  }
+  // "Like(" left chain "," right chain ")", each chain grouped on its own.
+  TUnit& call = m_lstUnits[segment.likeAt];
+  const TLikeCall& like = *call.like;
+  out += "Like(";
+  call.textStart = call.start + like.leftStart;
+  call.textEnd = call.textStart + like.leftLength;
+  plan(first, segment.likeAt + 1);
+  writeUnits(text, first, segment.likeAt + 1, out);
+  out += ',';
+  call.textStart = call.start + like.rightStart;
+  call.textEnd = call.textStart + like.rightLength;
+  plan(segment.likeAt, segment.end);
+  writeUnits(text, segment.likeAt, segment.end, out);
+  out += ')';
 }
 
 // Each unit with its parentheses, and the operator after it as the text has it.
@@ -121,7 +162,7 @@ void TArithmeticChain::writeUnits(std::string_view text, size_t first, size_t en
   for (size_t i = first; i < end; ++i) {
     const TUnit& unit = m_lstUnits[i];
     out.append(unit.opens, '(');
-    out += text.substr(unit.start, unit.end - unit.start);
+    out += text.substr(unit.textStart, unit.textEnd - unit.textStart);
     out.append(unit.closes, ')');
     if (i + 1 < end) out += text.substr(unit.end, m_lstUnits[i + 1].start - unit.end);
   }

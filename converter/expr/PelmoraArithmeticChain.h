@@ -11,7 +11,8 @@
 // ends one segment with its first unit and starts the next with its last,
 // and its middle is copied. Each segment is grouped by VBA's precedence and
 // a right operand is put in parentheses where the script would otherwise
-// take it apart.
+// take it apart. A segment that holds one Like call whose operands take the
+// arithmetic next to them is written as one Like call of the two sides.
 #pragma once
 
 #include <cstdint>
@@ -28,8 +29,22 @@ struct TUnits {
   bool many = false;     // more than one unit
 };
 
+// A part's first Like call, at the front of the part: where its operands
+// lie in the call's text, and whether each is one unit.
+struct TLikeCall {
+  bool present = false;
+  bool many = false;  // a second Like took the first as its operand
+  bool leftOneUnit = false;
+  bool rightOneUnit = false;
+  size_t leftStart = 0;
+  size_t leftLength = 0;
+  size_t rightStart = 0;
+  size_t rightLength = 0;
+};
+
 struct TPartShape {
   TUnits units;
+  TLikeCall like;
 };
 
 class TArithmeticChain {
@@ -54,18 +69,23 @@ class TArithmeticChain {
   struct TUnit {
     size_t start;  // where the unit lies in the text
     size_t end;
-    TOperator next;     // the operator after it in its segment
-    uint8_t opens = 0;  // parentheses planned around it
+    // What is written for it: the unit itself, or an operand of its Like call.
+    size_t textStart;
+    size_t textEnd;
+    const TLikeCall* like;  // the unit is this Like call
+    TOperator next;         // the operator after it in its segment
+    uint8_t opens = 0;      // parentheses planned around it
     uint8_t closes = 0;
   };
   struct TSegment {
-    size_t end;  // of its units
+    size_t end;     // of its units
+    size_t likeAt;  // the unit whose Like call takes the segment's arithmetic, if any
   };
 
   void splitIntoSegments();
   // The segment of units [first, end): true where it is written otherwise
   // than in source order.
-  bool planSegment(size_t first, const TSegment& segment);
+  bool planSegment(size_t first, TSegment& segment);
   // Plans the parentheses of the units from `next` on while their operators
   // bind at least `minPrecedence`; returns the script's level of the top
   // operator, and leaves `next` on the group's last unit.
@@ -79,4 +99,5 @@ class TArithmeticChain {
   std::vector<TOperator> m_lstOperators;
   std::vector<TUnit> m_lstUnits;
   std::vector<TSegment> m_lstSegments;
+  bool m_bHasLike = false;
 };

@@ -16,7 +16,8 @@
 // those more loosely than And, Or and Xor; the grouping shows only where the
 // grammar writes text itself: "exp(a, b)" for "^", "Like(a,b)", "!(...)"
 // around a Not's operand, and the named-argument form; and the arithmetic
-// operators are written as VBA groups them (TArithmeticChain). Traces keep the
+// operators, with a Like call next to them, are written as VBA groups them
+// (TArithmeticChain). Traces keep the
 // levels' historical names (getArg, getLogic, getNotOp, getCompare,
 // getUnary, getArithmeticOp).
 #include "expr/PelmoraExpression.h"
@@ -100,7 +101,7 @@ std::string TPelmoraExpression::getNotPrefix() {
     closeNot(notPlace);
     hasNot = true;
   }
-  if (hasNot) m_oPart = {{text.size(), 0, false}};  // one unit
+  if (hasNot) m_oPart = {{text.size(), 0, false}, {}};  // one unit
   return trace.exit(std::move(text));
 }
 
@@ -109,13 +110,27 @@ std::string TPelmoraExpression::getComparison() {
   const auto& operators = TPelmoraTables::get().lstCompareOperators;
   std::string text = getLogical();
   TUnits units = m_oLogicalUnits;
+  TLikeCall like;
   while (isMember(m_oLine.peek(), operators)) {
     const std::string& token = m_oLine.getToken(true);
     recordOperator(token);
     const std::string op = fixOperators(token);
     if (op == "Like") {
+      const bool leftOneUnit = !units.many;
       const std::string right = getLogical();
-      text = "Like(" + text + "," + right + ")";
+      std::string call = "Like(";
+      const size_t leftStart = call.size();
+      call += text;
+      call += ',';
+      const size_t rightStart = call.size();
+      call += right;
+      call += ')';
+      if (like.present)
+        like.many = true;
+      else
+        like = {true, false, leftOneUnit, !m_oLogicalUnits.many,
+                leftStart, text.size(), rightStart, right.size()};
+      text = std::move(call);
       units = {text.size(), 0, false};  // the call is one unit
     } else {
       text += op;
@@ -126,6 +141,10 @@ std::string TPelmoraExpression::getComparison() {
     }
   }
   m_oPart.units = units;
+  if (like.present)
+    m_oPart.like = like;
+  else
+    m_oPart.like.present = false;
   return trace.exit(std::move(text));
 }
 
