@@ -360,6 +360,15 @@ const NoteCase kTogether[] = {
      {"' one", "", "Sub S()", "x = a \\ b", "End Sub"}, {{2, 4, "integer-division"}}},
     {"nothing to note", {"Sub Main()", "  x = 1", "  MsgBox \"Hi\"", "End Sub"}, {}},
     {"nothing for a chain of ^, worked out from the left as in VBA", {"x = 2 ^ 3 ^ 2"}, {}},
+    // Arithmetic regrouped with parentheses keeps its notes on its line.
+    {"lines whose arithmetic is regrouped",
+     {"x = a Mod b * c", "y = a \\ b * c & 1 + 2", "If Not a + b Mod c Then", "End If"},
+     {{0, 1, "mod-rounding"}, {1, 2, "integer-division"}, {1, 2, "concatenation-of-numbers"},
+      {2, 3, "mod-rounding"}, {2, 3, "not-grouping"}}},
+    {"Like with the arithmetic beside it",
+     {"Option Compare Text", "If path Like root & \"*\" Then", "End If"},
+     {{0, 1, "option-compare-text"}, {1, 2, "option-compare-text"}}},
+    {"nothing for a statement with a member outside any With block", {".Value = a \\ b"}, {}},
     {"no source", {}, {}},
 };
 NOTE_TABLE(Together, kTogether);
