@@ -80,11 +80,11 @@ TEST(Expression, TranslatesTheWorkedExamples) {
           {"NOT x", "!x"},
           {"a = Not b", "a == !b"},
           {"name Like pattern", "Like(name,pattern)"},
-          {"a + b Like c", "a + Like(b,c)"},
+          {"a + b Like c", "Like(a + b,c)"},
           {"a Like b And c", "Like(a,b && c)"},
           {"Not a Like b", "!Like(a,b)"},
           {"a = b Like c", "Like(a == b,c)"},
-          {"a ^ b ^ c", "exp(a, exp(b, c))"},
+          {"a ^ b ^ c", "exp(exp(a, b), c)"},
           {"-a ^ 2", "-exp(a, 2)"},
           {"x ^ (1 / 3)", "exp(x, (1 / 3))"},
           {"x * -y", "x * -y"},
@@ -109,6 +109,8 @@ TEST(Expression, HandlesTheEdgeCases) {
           {"- -a", "--a"},
           {"+-a", "+-a"},
           {"2 ^ -1", "exp(2, -)", "1"},
+          {"a ^ b ^ c ^ d * 2", "exp(exp(exp(a, b), c), d) * 2"},
+          {"a ^ (b ^ c) ^ d", "exp(exp(a, (exp(b, c))), d)"},
           {"Not", "!"},
           {"a Not b", "a!b"},
           {"x = y = z", "x == y == z"},
@@ -128,6 +130,62 @@ TEST(Expression, HandlesTheEdgeCases) {
           {".x", ".x"},
           {"x.To(1).Select = 1", "x.To(1).Select == 1"},
           {".Type", ".Type"},
+      },
+      glb);
+}
+
+// VBA binds * and / tighter than \, \ than Mod, Mod than + and -, and those
+// than &; the script puts % and / with *, and & is written +.
+TEST(Expression, GroupsArithmeticAsVbaDoes) {
+  TPelmoraGlb glb;
+  expectCases(
+      {
+          {"a Mod b * c", "a % (b * c)"},
+          {"a \\ b * c", "a / (b * c)"},
+          {"\"Row \" & r + 1", "\"Row \" + (r + 1)"},
+          {"s = t & n - 1", "s == t + (n - 1)"},
+          {"a + b Mod c", "a + b % c"},
+          {"a * b Mod c", "a * b % c"},
+          {"a Mod b \\ c", "a % (b / c)"},
+          {"a \\ b Mod c", "a / b % c"},
+          {"a \\ b / c", "a / (b / c)"},
+          {"a / b \\ c", "a / b / c"},
+          {"a - b - c + d", "a - b - c + d"},
+          {"a Mod b Mod c * d", "a % b % (c * d)"},
+          {"a & b & c - d", "a + b + (c - d)"},
+          {"a + b & c * d & e", "a + b + c * d + e"},
+          {"a & b Mod c", "a + b % c"},
+          {"a Mod -b * c", "a % (-b * c)"},
+          {"a ^ 2 Mod b * c", "exp(a, 2) % (b * c)"},
+          // Comparisons and And, Or, Xor end a segment and start the next.
+          {"x & y + z And w", "x + (y + z) && w"},
+          {"a & b = c = d & e + f", "a + b == c == d + (e + f)"},
+          {"Not a + b", "!a + b"},
+          {"f(a Mod b * c) & (x - y)", "f(a % (b * c)) + (x - y)"},
+          {"a Mod b *", "a % (b * )"},
+      },
+      glb);
+}
+
+// A Like call takes the arithmetic next to it where the operand it joins is
+// one unit; otherwise the call stays as the grammar reads it.
+TEST(Expression, LikeTakesTheArithmeticBesideIt) {
+  TPelmoraGlb glb;
+  expectCases(
+      {
+          {"path Like roots(i) & \"*\"", "Like(path,roots(i) + \"*\")"},
+          {"a & b Like c", "Like(a + b,c)"},
+          {"a & b Like c & d", "Like(a + b,c + d)"},
+          {"a * b Like c Mod d + 1", "Like(a * b,c % d + 1)"},
+          {"x + a Like b = c", "Like(x + a,b) == c"},
+          {"a Like b = c & d", "Like(a,b) == c + d"},
+          {"a Like b And c", "Like(a,b && c)"},
+          {"a Like b And c & d", "Like(a,b && c) + d"},
+          {"a & b = c Like d", "a + Like(b == c,d)"},
+          {"a + b Like c Like d", "a + Like(Like(b,c),d)"},
+          {"a Like b + c Like d", "Like(a,b) + Like(c,d)"},
+          {"Not a Like b & c", "!Like(a,b) + c"},
+          {"f(a & b Like c)", "f(Like(a + b,c))"},
       },
       glb);
 }
@@ -190,7 +248,8 @@ TEST(Names, HandleTheEdgeCases) {
           {"x.Mod y", "x.Mod", "y"},
           {"x.Not.Is", "x.Not.Is"},
           {"x.ByVal!Step", "x.ByVal.Step"},
-          {"x.Set", "x."},
+          {"x.Set", "x.Set"},
+          {"x.let.Private(1)!static", "x.let.Private(1).Static"},
           {"x.End If", "x.", "End If"},
           {"x.On Error", "x.", "On Error"},
           {"x.\"s\"", "x.", "\"s\""},
@@ -240,6 +299,36 @@ TEST(Names, LeadingDotWithoutWithBlockStaysAsWritten) {
   glb.addWithName("ws");
   glb.addWithName("cell");
   expectCases({{".Value", "cell.Value"}}, glb, Reader::kName);
+}
+
+// The line remembers a leading-dot member that no With object goes in front
+// of, wherever it is read, until it is prepared anew.
+TEST(Names, LineRemembersAMemberOutsideAnyWithBlock) {
+  struct Case {
+    std::string input;
+    Reader reader;
+    bool outside;
+  };
+  const Case cases[] = {
+      {"x + f(.a)", Reader::kExpression, true},
+      {"(1, .b)", Reader::kParentheses, true},
+      {".c", Reader::kName, true},
+      {"x.d + e", Reader::kExpression, false},
+  };
+  TExpressionLine t;
+  for (const Case& c : cases) {
+    t.line.parseLine(c.input);
+    read(t.expr, c.reader);
+    EXPECT_EQ(t.line.hasFault(), c.outside) << c.input;
+  }
+  t.names.addWithName(".Range(1)");  // a With on a member outside any block
+  t.line.parseLine(".Value");
+  EXPECT_EQ(t.expr.getName(), ".Range(1).Value");
+  EXPECT_TRUE(t.line.hasFault());
+  t.names.addWithName("ws");
+  t.line.parseLine(".Value + .Count");
+  EXPECT_EQ(t.expr.getExpression(), "ws.Value + ws.Count");
+  EXPECT_FALSE(t.line.hasFault());
 }
 
 TEST(BalancedParentheses, CopiesTheGroup) {
@@ -309,7 +398,7 @@ TEST(LookAhead, LongChainsReadPastTheLimit) {
   }
 }
 
-// Each parenthesis, Not, "^", member and argument list is one level.
+// Each parenthesis, Not, member and argument list is one level.
 TEST(LookAhead, NestingUpToTheLimitReads) {
   const int limit = TPelmoraExpression::kMaxNesting;
   const std::string nested = std::string(limit, '(') + "1" + std::string(limit, ')');

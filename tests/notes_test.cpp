@@ -108,16 +108,6 @@ const NoteCase kModRounding[] = {
 };
 NOTE_TABLE(ModRounding, kModRounding);
 
-const NoteCase kPowerChain[] = {
-    {"a chain", {"x = 2 ^ 3 ^ 2"}, {{0, 1, "power-chain"}}},
-    {"a chain of names", {"x = a ^ b ^ c ^ d"}, {{0, 1, "power-chain"}}},
-    {"not for one power", {"x = a ^ 2"}, {}},
-    {"not for a grouped left side", {"x = (a ^ b) ^ c"}, {}},
-    {"not for a grouped right side", {"x = a ^ (b ^ c)"}, {}},
-    {"not for powers apart", {"x = a ^ b * c ^ d"}, {}},
-};
-NOTE_TABLE(PowerChain, kPowerChain);
-
 const NoteCase kBitwiseOperator[] = {
     {"And with a hexadecimal mask", {"x = flags And &HFF"},
      {{0, 1, "bitwise-operator", "VBA's And"}}},
@@ -273,28 +263,18 @@ const NoteCase kConcatenation[] = {
     {"a number after names joined", {"x = a & b & 1"}, {{0, 1, "concatenation-of-numbers"}}},
     {"two Longs", {"Dim n As Long, m As Long", "x = n & m"},
      {{0, 1, "declared-type-default"}, {2, 2, "concatenation-of-numbers"}}},
-    {"a sum joined to a name", {"x = a & 1 + 2"},
-     {{0, 1, "concatenation-of-numbers"}, {0, 1, "concatenation-order"}}},
+    {"a sum joined to a name", {"x = a & 1 + 2"}, {{0, 1, "concatenation-of-numbers"}}},
     {"not for two names", {"x = a & b"}, {}},
     {"not for names joined after text", {"x = \"a\" & b & 1"}, {}},
     {"not for text and a number", {"x = \"n: \" & 1"}, {}},
     {"not after text", {"x = \"a\" & 1 & 2"}, {}},
     {"not for a String", {"Dim s As String", "x = s & 1"}, {{0, 1, "declared-type-default"}}},
     {"not for a name with $", {"x = s$ & 1"}, {}},
+    // Written "Row " + (i + 1): the sum is worked out first, as in VBA.
+    {"not for a sum after text", {"x = \"Row \" & i + 1"}, {}},
+    {"not for a sum in the middle", {"x = \"(\" & a + b & \")\""}, {}},
 };
 NOTE_TABLE(ConcatenationOfNumbers, kConcatenation);
-
-const NoteCase kConcatenationOrder[] = {
-    {"a sum after text", {"x = \"Row \" & i + 1"}, {{0, 1, "concatenation-order"}}},
-    {"a difference after text", {"MsgBox \"Left: \" & n - k"}, {{0, 1, "concatenation-order"}}},
-    {"a sum in the middle", {"x = \"(\" & a + b & \")\""}, {{0, 1, "concatenation-order"}}},
-    {"not for a sum before text", {"x = i + 1 & \" rows\""}, {}},
-    {"not for a sum in parentheses", {"x = \"Row \" & (i + 1)"}, {}},
-    {"not for a product", {"x = \"Row \" & i * 2"}, {}},
-    {"not for joined texts", {"Dim s As String", "x = \"a\" & s + \"b\""},
-     {{0, 1, "declared-type-default"}}},
-};
-NOTE_TABLE(ConcatenationOrder, kConcatenationOrder);
 
 const NoteCase kOptionCompareText[] = {
     {"the statement itself", {"Option Compare Text"},
@@ -379,6 +359,16 @@ const NoteCase kTogether[] = {
     {"lines between count in the source, not in the output",
      {"' one", "", "Sub S()", "x = a \\ b", "End Sub"}, {{2, 4, "integer-division"}}},
     {"nothing to note", {"Sub Main()", "  x = 1", "  MsgBox \"Hi\"", "End Sub"}, {}},
+    {"nothing for a chain of ^, worked out from the left as in VBA", {"x = 2 ^ 3 ^ 2"}, {}},
+    // Arithmetic regrouped with parentheses keeps its notes on its line.
+    {"lines whose arithmetic is regrouped",
+     {"x = a Mod b * c", "y = a \\ b * c & 1 + 2", "If Not a + b Mod c Then", "End If"},
+     {{0, 1, "mod-rounding"}, {1, 2, "integer-division"}, {1, 2, "concatenation-of-numbers"},
+      {2, 3, "mod-rounding"}, {2, 3, "not-grouping"}}},
+    {"Like with the arithmetic beside it",
+     {"Option Compare Text", "If path Like root & \"*\" Then", "End If"},
+     {{0, 1, "option-compare-text"}, {1, 2, "option-compare-text"}}},
+    {"nothing for a statement with a member outside any With block", {".Value = a \\ b"}, {}},
     {"no source", {}, {}},
 };
 NOTE_TABLE(Together, kTogether);
@@ -389,12 +379,11 @@ TEST(NoteCatalogue, IdentifiersStayAsTheyAre) {
   for (int kind = 0; kind < kNoteKindCount; ++kind)
     identifiers.insert(noteIdentifier(static_cast<TNoteKind>(kind)));
   EXPECT_EQ(identifiers,
-            (std::set<std::string>{"integer-division", "mod-rounding", "power-chain",
+            (std::set<std::string>{"integer-division", "mod-rounding",
                                    "bitwise-operator", "declared-type-default",
                                    "function-result-default", "function-name-read",
                                    "array-upper-bound", "array-lower-bound", "option-base",
                                    "date-literal", "concatenation-of-numbers",
-                                   "concatenation-order",
                                    "option-compare-text", "byref-assignment",
                                    "array-of-one-number", "not-grouping",
                                    "optional-parameter-default"}));

@@ -204,6 +204,25 @@ TEST(Tokenizer, LetAndSetAreThrownAway) {
   }
 }
 
+// After "." or "!" the thrown-away words are member names; elsewhere on the
+// line they are thrown away as before.
+TEST(Tokenizer, ThrownAwayWordsAfterADotAreNames) {
+  expectCalls("x = o.Set + Set.Let",
+              {{"x", "ID", "= o.Set + Set.Let"},
+               {"=", "OP", "o.Set + Set.Let"},
+               {"o", "ID", ".Set + Set.Let"},
+               {".", "CHR", "Set + Set.Let"},
+               {"Set", "ID", "+ Set.Let"},
+               {"+", "OP", "Set.Let"},
+               {".", "CHR", "Let"},
+               {"Let", "ID", ""}});
+  expectCalls("rs!private . Static", {{"rs", "ID", "!private . Static"},
+                                      {".", "CHR", "private . Static"},
+                                      {"Private", "ID", ". Static"},
+                                      {".", "CHR", "Static"},
+                                      {"Static", "ID", ""}});
+}
+
 TEST(Tokenizer, GetRestJoinsTokensAndRewritesOperators) {
   const std::pair<const char*, const char*> cases[] = {
       {"Foo Bar", "FooBar"},

@@ -8,7 +8,7 @@
 //                          | "Like" ) logical } ;
 //   logical    = signed { ( "And" | "Or" | "Xor" ) signed } ;
 //   signed     = { "+" | "-" } power ;
-//   power      = factor { "^" power } ;
+//   power      = factor { "^" factor } ;
 //   factor     = { "#" } ( "TypeOf" name [ "Is" name ] | name | number | string
 //              | "." name | "Not" notPrefix | "New" name | "(" expression any-token
 //              | any-token ) ;
@@ -17,8 +17,10 @@
 // those more loosely than And, Or and Xor; the grouping shows only where the
 // grammar writes text itself: "exp(a, b)" for "^", "Like(a,b)", "!(...)"
 // around a Not's operand, "(x instanceof T)" for TypeOf, and the
-// named-argument form. Traces keep the levels' historical names (getArg,
-// getLogic, getNotOp, getCompare, getUnary, getArithmeticOp).
+// named-argument form; and the arithmetic operators, with a Like call next
+// to them, are written as VBA groups them (TArithmeticChain). Traces keep
+// the levels' historical names (getArg, getLogic, getNotOp, getCompare,
+// getUnary, getArithmeticOp).
 #include "expr/PelmoraExpression.h"
 
 #include <algorithm>
@@ -56,36 +58,52 @@ std::string TPelmoraExpression::getExpression() {
   return trace.exit(std::move(text));
 }
 
-std::string TPelmoraExpression::getOperatorChain(const char* traceName,
-                                                 const std::vector<std::string>& operators,
-                                                 TLevel operand) {
-  TTraceScope trace(traceName);
-  std::string text = (this->*operand)();
-  while (isMember(m_oLine.peek(), operators)) {
-    const std::string& op = m_oLine.getToken(true);
-    recordOperator(op);
-    text += fixOperators(op);
-    text += (this->*operand)();
-  }
-  return trace.exit(std::move(text));
+TPelmoraExpression::TChainScope::TChainScope(TPelmoraExpression& owner)
+    : m_oOwner(owner),
+      m_oChain(owner.m_iChainDepth == owner.m_lstChains.size()
+                   ? owner.m_lstChains.emplace_back()
+                   : owner.m_lstChains[owner.m_iChainDepth]) {
+  m_oChain.clear();
+  ++m_oOwner.m_iChainDepth;
 }
 
+// The parts between arithmetic operators are joined so that the script
+// groups them as VBA does (TArithmeticChain).
 std::string TPelmoraExpression::getSum() {
-  return getOperatorChain("TLine.getArg", TPelmoraTables::get().lstArithmeticOperators,
-                          &TPelmoraExpression::getNotPrefix);
+  TTraceScope trace("TLine.getArg");
+  const auto& operators = TPelmoraTables::get().lstArithmeticOperators;
+  std::string text = getNotPrefix();
+  if (!isMember(m_oLine.peek(), operators)) return trace.exit(std::move(text));
+  TChainScope scope(*this);
+  TArithmeticChain& chain = scope.chain();
+  chain.addPart(0, text.size(), m_oPart);
+  do {
+    const std::string& op = m_oLine.getToken(true);
+    recordOperator(op);
+    chain.addOperator(op);
+    text += fixOperators(op);
+    const std::string part = getNotPrefix();
+    chain.addPart(text.size(), part.size(), m_oPart);
+    text += part;
+  } while (isMember(m_oLine.peek(), operators));
+  chain.regroup(text);
+  return trace.exit(std::move(text));
 }
 
 std::string TPelmoraExpression::getNotPrefix() {
   TTraceScope trace("TLine.getLogic");
   std::string text;
   if (m_oLine.peek() != "Not") text = getComparison();
+  bool hasNot = false;
   while (m_oLine.peek() == "Not") {
     const TNesting nesting(*this);
     const size_t notPlace = recordNot();
     text += fixOperators(m_oLine.getToken(true));
     text += setParentheses(getNotPrefix());
     closeNot(notPlace);
+    hasNot = true;
   }
+  if (hasNot) m_oPart = {{text.size(), 0, false}, {}};  // one unit
   return trace.exit(std::move(text));
 }
 
@@ -93,24 +111,60 @@ std::string TPelmoraExpression::getComparison() {
   TTraceScope trace("TLine.getNotOp");
   const auto& operators = TPelmoraTables::get().lstCompareOperators;
   std::string text = getLogical();
+  TUnits units = m_oLogicalUnits;
+  TLikeCall like;
   while (isMember(m_oLine.peek(), operators)) {
     const std::string& token = m_oLine.getToken(true);
     recordOperator(token);
     const std::string op = fixOperators(token);
     if (op == "Like") {
+      const bool leftOneUnit = !units.many;
       const std::string right = getLogical();
-      text = "Like(" + text + "," + right + ")";
+      std::string call = "Like(";
+      const size_t leftStart = call.size();
+      call += text;
+      call += ',';
+      const size_t rightStart = call.size();
+      call += right;
+      call += ')';
+      if (like.present)
+        like.many = true;
+      else
+        like = {true, false, leftOneUnit, !m_oLogicalUnits.many,
+                leftStart, text.size(), rightStart, right.size()};
+      text = std::move(call);
+      units = {text.size(), 0, false};  // the call is one unit
     } else {
       text += op;
+      const size_t rightStart = text.size();
       text += getLogical();
+      units.lastStart = rightStart + m_oLogicalUnits.lastStart;
+      units.many = true;
     }
   }
+  m_oPart.units = units;
+  if (like.present)
+    m_oPart.like = like;
+  else
+    m_oPart.like.present = false;
   return trace.exit(std::move(text));
 }
 
 std::string TPelmoraExpression::getLogical() {
-  return getOperatorChain("TLine.getCompare", TPelmoraTables::get().lstLogicOperators,
-                          &TPelmoraExpression::getSigned);
+  TTraceScope trace("TLine.getCompare");
+  const auto& operators = TPelmoraTables::get().lstLogicOperators;
+  std::string text = getSigned();
+  TUnits units{text.size(), 0, false};
+  while (isMember(m_oLine.peek(), operators)) {
+    const std::string& op = m_oLine.getToken(true);
+    recordOperator(op);
+    text += fixOperators(op);
+    units.lastStart = text.size();
+    units.many = true;
+    text += getSigned();
+  }
+  m_oLogicalUnits = units;
+  return trace.exit(std::move(text));
 }
 
 std::string TPelmoraExpression::getSigned() {
@@ -120,15 +174,14 @@ std::string TPelmoraExpression::getSigned() {
   return trace.exit(signs + getPower());
 }
 
-// Right-associative: "a ^ b ^ c" gives "exp(a, exp(b, c))".
+// From the left, as VBA computes it: "a ^ b ^ c" gives "exp(exp(a, b), c)".
 std::string TPelmoraExpression::getPower() {
   TTraceScope trace("TLine.getArithmeticOp");
   std::string text = getFactor();
   while (m_oLine.peek() == "^") {
-    const TNesting nesting(*this);
     m_oLine.skipToken();
     recordOperator("^");
-    const std::string exponent = getPower();
+    const std::string exponent = getFactor();
     text = "exp(" + text + ", " + exponent + ")";
   }
   return trace.exit(std::move(text));

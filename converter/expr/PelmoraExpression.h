@@ -1,11 +1,14 @@
 // The expression translator: the VBA expression at the token cursor of a
 // line becomes JavaScript text. No tree is built: token texts are glued
-// together in source order with rewritten operators.
+// together in source order with rewritten operators, and arithmetic is
+// regrouped where VBA groups it otherwise.
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
+#include "expr/PelmoraArithmeticChain.h"
 #include "expr/PelmoraExpressionShape.h"
 #include "expr/PelmoraGlb.h"
 #include "expr/PelmoraNoteCollector.h"
@@ -14,7 +17,7 @@
 
 class TPelmoraExpression {
  public:
-  // Constructs (parentheses, Not, ^, members, argument lists) open at once
+  // Constructs (parentheses, Not, members, argument lists) open at once
   // before a line is refused as illegal input.
   static constexpr int kMaxNesting = 256;
 
@@ -37,8 +40,6 @@ class TPelmoraExpression {
   TValueKind getLastKind() const { return m_oLastKind; }
 
  private:
-  using TLevel = std::string (TPelmoraExpression::*)();
-
   // One open construct for the lifetime of the scope; past kMaxNesting the
   // line is refused with TPelmoraLoopingException, so that no line can
   // recurse without bound.
@@ -53,6 +54,21 @@ class TPelmoraExpression {
     TPelmoraExpression& m_oOwner;
   };
 
+  // The chain of the sum being read, for the lifetime of the scope; chains
+  // are kept for reuse, one per sum open at once.
+  class TChainScope {
+   public:
+    explicit TChainScope(TPelmoraExpression& owner);
+    ~TChainScope() { --m_oOwner.m_iChainDepth; }
+    TChainScope(const TChainScope&) = delete;
+    TChainScope& operator=(const TChainScope&) = delete;
+    TArithmeticChain& chain() { return m_oChain; }
+
+   private:
+    TPelmoraExpression& m_oOwner;
+    TArithmeticChain& m_oChain;
+  };
+
   // The grammar's levels, loosest binding first.
   std::string getSum();
   std::string getNotPrefix();
@@ -62,8 +78,6 @@ class TPelmoraExpression {
   std::string getPower();
   std::string getFactor();
   std::string getTypeOf();
-  std::string getOperatorChain(const char* traceName, const std::vector<std::string>& operators,
-                               TLevel operand);
   static std::string setParentheses(const std::string& text);
 
   // The shape of each expression level being read, innermost last, for the
@@ -99,7 +113,8 @@ class TPelmoraExpression {
   // Argument lists and subscripts.
   std::string getExpressionList();
   static std::string setBrackets(const std::string& text);
-  // "." and the member name, the innermost With object in front.
+  // "." and the member name, the innermost With object in front; the line
+  // remembers a member that has none.
   std::string getWithMember();
 
   TPelmoraLine& m_oLine;
@@ -110,4 +125,10 @@ class TPelmoraExpression {
   std::vector<TExpressionShape> m_lstShapes;
   size_t m_iShapeDepth = 0;
   TValueKind m_oLastKind = TValueKind::Unknown;
+  // For the arithmetic chain: the shape of the text the Not level returned
+  // last, and the units of the logical level's.
+  TPartShape m_oPart;
+  TUnits m_oLogicalUnits;
+  std::deque<TArithmeticChain> m_lstChains;  // the first m_iChainDepth in use
+  size_t m_iChainDepth = 0;
 };

@@ -1,28 +1,7 @@
 #include "expr/PelmoraExpressionShape.h"
 
-namespace {
-
-// Not binds more loosely than the comparisons and more tightly than And.
-constexpr int kNotPrecedence = 4;
-
-}  // namespace
-
 void TExpressionShape::addOperator(std::string_view token) {
-  TOperator op = TOperator::Compare;  // "=", "<>", "<", ">", "<=", ">=", "Like"
-  if (token == "^") op = TOperator::Power;
-  else if (token == "*") op = TOperator::Multiply;
-  else if (token == "/") op = TOperator::Divide;
-  else if (token == "\\") op = TOperator::IntegerDivide;
-  else if (token == "Mod") op = TOperator::Mod;
-  else if (token == "+") op = TOperator::Add;
-  else if (token == "-") op = TOperator::Subtract;
-  else if (token == "&") op = TOperator::Concatenate;
-  else if (token == "Is" || token == "IsNot") op = TOperator::Is;
-  else if (token == "And") op = TOperator::And;
-  else if (token == "Or") op = TOperator::Or;
-  else if (token == "Xor") op = TOperator::Xor;
-  else if (token == ":=") op = TOperator::NamedArgument;
-  m_lstItems.push_back({TItemType::Operator, TValueKind::Unknown, op, 0});
+  m_lstItems.push_back({TItemType::Operator, TValueKind::Unknown, operatorOf(token), 0});
 }
 
 size_t TExpressionShape::addNot() {
@@ -32,27 +11,6 @@ size_t TExpressionShape::addNot() {
 
 void TExpressionShape::closeNot(size_t place) {
   if (place < m_lstItems.size()) m_lstItems[place].scriptEnd = m_lstItems.size();
-}
-
-// VBA's order, the tightest first.
-int TExpressionShape::precedence(TOperator op) {
-  switch (op) {
-    case TOperator::Power: return 12;
-    case TOperator::Multiply:
-    case TOperator::Divide: return 10;
-    case TOperator::IntegerDivide: return 9;
-    case TOperator::Mod: return 8;
-    case TOperator::Add:
-    case TOperator::Subtract: return 7;
-    case TOperator::Concatenate: return 6;
-    case TOperator::Compare:
-    case TOperator::Is: return 5;
-    case TOperator::And: return 3;
-    case TOperator::Or: return 2;
-    case TOperator::Xor: return 1;
-    case TOperator::NamedArgument: return 0;
-  }
-  return 0;
 }
 
 TValueKind TExpressionShape::finish(TPelmoraNoteCollector& notes, bool compareText) {
@@ -75,7 +33,7 @@ TExpressionShape::TValue TExpressionShape::parseBinary(int minPrecedence) {
   TValue left = parseUnary();
   while (m_iNext < m_lstItems.size() && m_lstItems[m_iNext].type == TItemType::Operator) {
     const TOperator op = m_lstItems[m_iNext].op;
-    const int p = precedence(op);
+    const int p = vbaPrecedence(op);
     if (p < minPrecedence) break;
     ++m_iNext;
     const TValue right = parseBinary(p + 1);
@@ -97,7 +55,7 @@ TExpressionShape::TValue TExpressionShape::parseUnary() {
   }
   if (item.type == TItemType::Operand) {
     ++m_iNext;
-    return {item.kind, false};
+    return {item.kind};
   }
   return {};  // a missing operand
 }
@@ -110,8 +68,7 @@ TExpressionShape::TValue TExpressionShape::combine(TOperator op, TValue left, TV
   const bool bothNumeric = isNumeric(l) && isNumeric(r);
   switch (op) {
     case TOperator::Power:
-      if (left.isPower) m_pNotes->add(TNoteKind::PowerChain);
-      return {K::Number, true};
+      return {K::Number};
     case TOperator::Multiply:
       return {bothWhole ? K::WholeNumber : bothNumeric ? K::Number : K::Unknown};
     case TOperator::Divide:
@@ -124,20 +81,18 @@ TExpressionShape::TValue TExpressionShape::combine(TOperator op, TValue left, TV
       return {K::WholeNumber};
     case TOperator::Add:
     case TOperator::Subtract:
-      if (bothWhole) return {K::WholeNumber, false, true};
-      if (bothNumeric) return {K::Number, false, true};
+      if (bothWhole) return {K::WholeNumber};
+      if (bothNumeric) return {K::Number};
       if ((l == K::Date && isNumeric(r)) || (isNumeric(l) && r == K::Date))
-        return {K::Date, false, true};
-      if (op == TOperator::Add && l == K::String && r == K::String) return {K::String, false, true};
-      return {K::Unknown, false, true};
+        return {K::Date};
+      if (op == TOperator::Add && l == K::String && r == K::String) return {K::String};
+      return {K::Unknown};
     case TOperator::Concatenate: {
       // The script's + joins only where one side surely is text.
       const bool scriptText = (l == K::String && !left.isJoinOfNonText) ||
                               (r == K::String && !right.isJoinOfNonText);
       if (!scriptText && (isNumeric(l) || isNumeric(r)))
         m_pNotes->add(TNoteKind::ConcatenationOfNumbers);
-      // "s & i + 1" adds first in VBA; "s + i + 1" joins i, then 1.
-      if (right.isSum && r != K::String) m_pNotes->add(TNoteKind::ConcatenationOrder);
       TValue joined{K::String};
       joined.isJoinOfNonText = !scriptText;
       return joined;

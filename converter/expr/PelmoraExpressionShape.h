@@ -1,10 +1,10 @@
 // One expression level (a whole expression, a parenthesised group, an
-// argument) as VBA reads it. The translator's grammar glues text in source
-// order and does not follow VBA's precedence: in "a > 1 And b < 2" its And
-// sees "1" and "b". The shape records the operands' kinds and the operators
+// argument) as VBA reads it. The translator's grammar follows VBA's
+// precedence only among the arithmetic operators: in "a > 1 And b < 2" its
+// And sees "1" and "b". The shape records the operands' kinds and the operators
 // in source order while the text is read, then groups them by VBA's
 // precedence to find where VBA computes something else than the JavaScript
-// written: And on numbers, Mod on fractions, a chain of ^, and so on.
+// written: And on numbers, Mod on fractions, and so on.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "expr/PelmoraNoteCollector.h"
+#include "expr/PelmoraOperators.h"
 #include "expr/PelmoraValueKinds.h"
 
 class TExpressionShape {
@@ -34,27 +35,19 @@ class TExpressionShape {
 
  private:
   enum class TItemType : uint8_t { Operand, Operator, Not };
-  enum class TOperator : uint8_t {
-    Power, Multiply, Divide, IntegerDivide, Mod, Add, Subtract, Concatenate,
-    Compare, Is, And, Or, Xor, NamedArgument,
-  };
   struct TItem {
     TItemType type;
     TValueKind kind;
     TOperator op;
     size_t scriptEnd = 0;  // of a Not: the end of the part its "!" takes
   };
-  // A grouped value: its kind, and the operator that made it where that
-  // matters (a chain of ^; a sum after &, which the script's + would join;
-  // text joined by & from no text, which the script's + may add instead).
+  // A grouped value: its kind, and whether it is text joined by & from no
+  // text, which the script's + may add instead.
   struct TValue {
     TValueKind kind = TValueKind::Unknown;
-    bool isPower = false;
-    bool isSum = false;
     bool isJoinOfNonText = false;
   };
 
-  static int precedence(TOperator op);
   TValue parseBinary(int minPrecedence);
   TValue parseUnary();
   TValue combine(TOperator op, TValue left, TValue right);

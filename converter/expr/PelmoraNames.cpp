@@ -7,6 +7,10 @@
 
 std::string TPelmoraExpression::getWithMember() {
   std::string result = m_oNames.getWithName();
+  // No object goes in front: outside any With block, or in one whose own
+  // object was such a member.
+  if (result.empty() || result.front() == '.')
+    m_oLine.rememberFault(TPelmoraLine::TFault::MemberOutsideWith);
   result += m_oLine.getToken(true);
   result += getName(true);
   return result;

@@ -18,9 +18,6 @@ constexpr TNoteText kNotes[] = {
     {TNoteKind::ModRounding, "mod-rounding",
      "VBA's Mod rounds both numbers to whole ones first (5.5 Mod 2 is 0); the % written here "
      "does not (1.5)."},
-    {TNoteKind::PowerChain, "power-chain",
-     "VBA works out a chain of ^ from the left (2 ^ 3 ^ 2 is 64); the exp() written here works "
-     "from the right (512)."},
     {TNoteKind::BitwiseAnd, "bitwise-operator",
      "VBA's And works bit by bit on numbers (12 And 10 is 8); the && written here gives one of "
      "the two (10)."},
@@ -69,9 +66,6 @@ constexpr TNoteText kNotes[] = {
     {TNoteKind::ConcatenationOfNumbers, "concatenation-of-numbers",
      "VBA's & always joins text (1 & 2 is \"12\"); the + written here adds when both sides are "
      "numbers (3)."},
-    {TNoteKind::ConcatenationOrder, "concatenation-order",
-     "VBA adds before it joins (\"n: \" & 1 + 2 is \"n: 3\"); the + written here joins from "
-     "the left (\"n: 12\")."},
     {TNoteKind::OptionCompareText, "option-compare-text",
      "Option Compare Text makes VBA compare text without regard to case in this module; "
      "JavaScript's comparisons tell upper and lower case apart."},

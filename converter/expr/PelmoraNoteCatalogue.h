@@ -10,7 +10,6 @@
 enum class TNoteKind : uint8_t {
   IntegerDivision,
   ModRounding,
-  PowerChain,
   BitwiseAnd,
   BitwiseOr,
   BitwiseNot,
@@ -27,7 +26,6 @@ enum class TNoteKind : uint8_t {
   OptionBase,
   DateLiteral,
   ConcatenationOfNumbers,
-  ConcatenationOrder,
   OptionCompareText,
   CompareTextComparison,
   ByRefAssignment,  // {1}: the parameter

@@ -137,19 +137,20 @@ void TPelmoraLine::scanToken() {
   while (true) {
     size_t length = 0;
     const size_t entry = matchEntry(fromEntry, length);
-    const TPelmoraREgExCls& pattern = *tables.lstTokenPatterns[entry];
-    const std::string_view rest = remaining();
-    if (traceEnabled())
-      traceLine("Line.getToken -> Token: " + std::string(rest.substr(0, length)) +
-                "; TokenType: " + pattern.value() + "; with Pattern:" + pattern.pattern() +
-                "; Converted: " + std::string(rest));
     const TTokenType type = tables.lstTokenTypes[entry];
     if (type == TTokenType::Toss) {
-      consume(length);
-      skipBlanks();
+      // After "." the word is a member's name, read by the entries after.
+      if (!m_bAfterMemberDot) {
+        if (traceEnabled()) traceMatch(entry, length);
+        consume(length);
+        skipBlanks();
+      }
       fromEntry = entry + 1;
       continue;
     }
+    if (traceEnabled()) traceMatch(entry, length);
+    const TPelmoraREgExCls& pattern = *tables.lstTokenPatterns[entry];
+    const std::string_view rest = remaining();
     try {
       m_oScan.token = convertToken(type, rest.substr(0, length), rest);
     } catch (const std::exception&) {
@@ -163,6 +164,14 @@ void TPelmoraLine::scanToken() {
     m_oScan.pos = start;
     return;
   }
+}
+
+void TPelmoraLine::traceMatch(size_t entry, size_t length) const {
+  const TPelmoraREgExCls& pattern = *TPelmoraTables::get().lstTokenPatterns[entry];
+  const std::string_view rest = remaining();
+  traceLine("Line.getToken -> Token: " + std::string(rest.substr(0, length)) +
+            "; TokenType: " + pattern.value() + "; with Pattern:" + pattern.pattern() +
+            "; Converted: " + std::string(rest));
 }
 
 void TPelmoraLine::skipBlanks() {

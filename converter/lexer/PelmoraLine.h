@@ -69,11 +69,11 @@ class TPelmoraLine {
   void readNextAsMember();
   // Takes the remaining tokens, operators rewritten, joined without blanks.
   std::string getRest();
-
   // What reading the line found that leaves its statement for manual work
   // even when every token was read. Forgotten when the line is prepared anew.
   enum class TFault : uint8_t {  // one bit each
-    UnclosedList = 1,  // an argument list ran to the end of the line
+    UnclosedList = 1,        // an argument list ran to the end of the line
+    MemberOutsideWith = 2,   // a ".member" with no With object to go in front
   };
   void rememberFault(TFault fault) { m_iFaults |= static_cast<uint8_t>(fault); }
   bool hasFault() const { return m_iFaults != 0; }
@@ -96,6 +96,7 @@ class TPelmoraLine {
   void consume(size_t length);
   void skipBlanks();
   size_t matchEntry(size_t fromEntry, size_t& length);
+  void traceMatch(size_t entry, size_t length) const;
   void scanToken();
 
   int m_iPeekCount = 0;

@@ -17,4 +17,4 @@ Wend();
 ElseIf(x);
 Case(1);
 // just a note
-.Visible = True;
+// .Visible = True; // <<<!!! Manual modification necessary!

@@ -322,7 +322,7 @@ void TWindowTest::manualWorkLinesAreMarked() {
 }
 
 void TWindowTest::notesAreShown() {
-  m_window.convert("x = a \\ b\ny = 1\nz = c Mod d: w = 2 ^ 3 ^ 2");
+  m_window.convert("x = a \\ b\ny = 1\nz = c Mod d: w = a Or 4");
   QsciScintilla& lower = m_window.lower();
   QCOMPARE(TWindowFixture::markedLines(lower, kNoteSymbol), QList<int>({0, 2, 3}));
   QVERIFY(lower.marginMarkerMask(kSymbolMargin) & (1 << kNoteSymbol));
@@ -333,7 +333,7 @@ void TWindowTest::notesAreShown() {
                    "/ written here keeps the fraction (3.5)."));
   QCOMPARE(lower.annotation(1), QString());
   QVERIFY2(lower.annotation(2).startsWith("VBA's Mod rounds"), qPrintable(lower.annotation(2)));
-  QVERIFY2(lower.annotation(3).startsWith("VBA works out a chain of ^"), qPrintable(lower.annotation(3)));
+  QVERIFY2(lower.annotation(3).startsWith("VBA's Or works bit by bit"), qPrintable(lower.annotation(3)));
   for (int line : {0, 2, 3})
     for (const QString& part : lower.annotation(line).split('\n'))
       QVERIFY2(part.size() <= TNoteMarks::kWidth, qPrintable(part));

@@ -1,2 +1,0 @@
-x.Set = 1
-y = x.Let
