@@ -14,8 +14,10 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 
 #include "DesignFonts.h"
+#include "DesignerHeader.h"
 #include "EditorSetup.h"
 #include "ModuleFiles.h"
 #include "StatusText.h"
@@ -204,7 +206,7 @@ void TForm1::Button1Click() {
   try {
     QElapsedTimer timer;
     timer.start();
-    const TPelmoraConversion conversion = TPelmora::convertWithNotes(lstVBA);
+    const TPelmoraConversion conversion = TPelmora::convertWithNotes(lstVBA, m_oModule);
     const qint64 milliseconds = timer.elapsed();
     const std::vector<std::string>& lstJS = conversion.lstLines;
     m_oOutputEditor.setText(joinLines(lstJS));
@@ -268,6 +270,7 @@ bool TForm1::openFile(const QString& sPath) {
   m_oSourceEditor.setModified(false);
   m_sFile = QFileInfo(sPath).absoluteFilePath();
   m_iHeaderLines = source.m_iHeaderLines;
+  m_oModule = moduleOfFile(std::filesystem::path(sPath.toStdU16String()));
   setWindowTitle(QFileInfo(sPath).fileName() + QStringLiteral(" - ") + QString::fromUtf8(kCaption));
   noteFileUsed(m_sFile);
   // The JavaScript shown always belongs to the file named in the title.

@@ -137,4 +137,6 @@ class TForm1 : public QMainWindow {
   // The file in the upper editor, if it came from one.
   QString m_sFile;
   int m_iHeaderLines = 0;
+  // What the open file is (a class module for .cls); its text converts so.
+  TModuleOptions m_oModule;
 };

@@ -21,6 +21,7 @@
 #include "expr/PelmoraExpression.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/PelmoraTrace.h"
 #include "lexer/PelmoraTables.h"
@@ -138,7 +139,9 @@ std::string TPelmoraExpression::getFactor() {
   const TTokenType type = m_oLine.peekTokenType();
   std::string text;
   if (type == TTokenType::Id) {
+    m_bBareProcedure = false;
     text = getName();
+    if (std::exchange(m_bBareProcedure, false)) text += "()";
     recordNameOperand(text);
   } else if (type == TTokenType::Num) {
     text = m_oLine.getToken(true);
@@ -154,6 +157,7 @@ std::string TPelmoraExpression::getFactor() {
   } else if (p == "New") {
     m_oLine.skipToken();
     text = "new " + getName();
+    if (m_oNames.getClassNames() && !text.ends_with(')')) text += "()";
     recordOperand(TValueKind::Unknown);
   } else if (p == "(") {
     // The closing token is taken whatever it is.
@@ -165,6 +169,7 @@ std::string TPelmoraExpression::getFactor() {
   } else {
     // Literals of other kinds, keywords, and any token out of place.
     text = m_oLine.getToken(true);
+    if (text == "Nothing" && m_oNames.getClassNames()) text = "null";
     if (!text.empty()) recordOtherOperand(type);
   }
   return trace.exit(std::move(text));

@@ -10,6 +10,8 @@
 #include "expr/PelmoraGlb.h"
 #include "expr/PelmoraNoteCollector.h"
 #include "expr/PelmoraValueKinds.h"
+
+struct TClassMember;
 #include "lexer/PelmoraLine.h"
 
 class TPelmoraExpression {
@@ -101,6 +103,11 @@ class TPelmoraExpression {
   // "." and the member name, the innermost With object in front.
   std::string getWithMember();
 
+  // Names inside a class module (PelmoraClassReferences.cpp).
+  std::string classReference(const std::string& name);
+  std::string memberOfMe();
+  std::string memberReference(const TClassMember* member, const std::string& name);
+
   TPelmoraLine& m_oLine;
   const TPelmoraGlb& m_oNames;
   int m_iNesting = 0;
@@ -109,4 +116,7 @@ class TPelmoraExpression {
   std::vector<TExpressionShape> m_lstShapes;
   size_t m_iShapeDepth = 0;
   TValueKind m_oLastKind = TValueKind::Unknown;
+  // The name read last is a procedure of the class that VBA calls without
+  // an argument list.
+  bool m_bBareProcedure = false;
 };

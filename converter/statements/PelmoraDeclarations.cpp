@@ -76,7 +76,7 @@ void TPelmoraTranslator::translateDim() {
   bool notedBounds = false;
   while (true) {
     std::string name = ln.getToken(true);
-    if (name == "Preserve") name = ln.getToken(true);
+    if (name == "Preserve" || (name == "WithEvents" && inClass())) name = ln.getToken(true);
     // "Dim n%" declares an Integer as "Dim n As Integer" does; "$" ends the name.
     std::string_view typeCharacterType;
     if (keepsNotes()) typeCharacterType = typeOfTypeCharacter(name.ends_with('$') ? "$" : ln.peek());
@@ -100,6 +100,7 @@ void TPelmoraTranslator::translateDim() {
       ln.skipToken();
       if (ln.peek() == "New") {
         createdWithNew = true;
+        addNote(TNoteKind::NewAtDeclaration);
         ln.skipToken();
       }
       typeText = m_oExpr.getName();
