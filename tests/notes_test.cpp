@@ -398,7 +398,8 @@ TEST(NoteCatalogue, IdentifiersStayAsTheyAre) {
                                    "concatenation-order",
                                    "option-compare-text", "byref-assignment",
                                    "array-of-one-number", "not-grouping",
-                                   "optional-parameter-default"}));
+                                   "optional-parameter-default", "class-terminate",
+                                   "new-at-declaration"}));
 }
 
 // One sentence each, its details filled in.
