@@ -1894,6 +1894,46 @@
   VbaDateFunction.valueOf = () => today().serial;
   VbaDateFunction[Symbol.toPrimitive] = (hint) => (hint === "string" ? dateText(today().serial) : today().serial);
 
+  // ---------------------------------------------------------------- events
+
+  // The objects listening to each source's events, as [listener, field]
+  // pairs in the order they began to listen.
+  const listeners = new WeakMap();
+
+  // "Private WithEvents src As Source" in a class: the field becomes an
+  // accessor, and assigning it makes the object listen to the source
+  // assigned (and no longer to the one before).
+  function WithEvents(listener, field) {
+    let source = null;
+    const pairs = (object) => {
+      if (!listeners.has(object)) listeners.set(object, []);
+      return listeners.get(object);
+    };
+    Object.defineProperty(listener, field, {
+      get: () => source,
+      set: (value) => {
+        if (source) {
+          const list = pairs(source);
+          const at = list.findIndex(([l, f]) => l === listener && f === field);
+          if (at >= 0) list.splice(at, 1);
+        }
+        source = value === undefined ? null : value;
+        if (source !== null && typeof source === "object") pairs(source).push([listener, field]);
+      },
+      enumerable: true,
+      configurable: true,
+    });
+  }
+
+  // "RaiseEvent Changed(1)": each listener's handler named after its field
+  // and the event (src_Changed) is called, in the order they listen.
+  function RaiseEvent(source, event, ...args) {
+    for (const [listener, field] of [...(listeners.get(source) || [])]) {
+      const handler = listener[field + "_" + event];
+      if (typeof handler === "function") handler.apply(listener, args);
+    }
+  }
+
   // ------------------------------------------------------------- constants
 
   const constants = {
@@ -1982,6 +2022,8 @@
     // interaction
     Debug, MsgBox, InputBox, Err, IIf, Choose, Switch, DoEvents,
     VbaDate, VbaError,
+    // events of class modules
+    WithEvents, RaiseEvent,
   };
 
   // Names ending in "$" are the String-typed twins of these functions.
@@ -2038,6 +2080,6 @@
   Date, DateSerial, TimeSerial, DateAdd, DateDiff, DatePart, DateValue, TimeValue, Year, Month, Day,
   Hour, Minute, Second, Weekday, MonthName, WeekdayName, Array, UBound, LBound, Filter, Erase,
   Collection, Dictionary, Scripting, CreateObject, Debug, MsgBox, InputBox, Err, IIf, Choose,
-  Switch, DoEvents, VbaDate, VbaError, Left$, Right$, Mid$, Trim$, LTrim$, RTrim$, UCase$, LCase$,
-  Space$, String$, Chr$, ChrW$, Str$, Hex$, Oct$, Format$,
+  Switch, DoEvents, VbaDate, VbaError, WithEvents, RaiseEvent, Left$, Right$, Mid$, Trim$, LTrim$,
+  RTrim$, UCase$, LCase$, Space$, String$, Chr$, ChrW$, Str$, Hex$, Oct$, Format$,
 });

@@ -21,6 +21,7 @@ struct TClassMember {
   std::string sName;  // as declared
   TMemberAccess oAccess = TMemberAccess::Value;
   bool bIndexedSetter = false;  // an indexed property with a Let or Set
+  bool bPrivate = false;        // declared Private, or with Dim or Const alone
 };
 
 enum class TProcedureKind { Sub, Function, PropertyGet, PropertyLet, PropertySet };

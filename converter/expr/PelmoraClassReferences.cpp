@@ -8,6 +8,7 @@
 std::string TPelmoraExpression::classReference(const std::string& name) {
   const TClassNames& names = *m_oNames.getClassNames();
   if (name == "Me") return memberOfMe();
+  if (name == "Nothing") return "null";
   return memberReference(names.memberReached(name, m_oLine.peek() == "("), name);
 }
 

@@ -183,7 +183,7 @@ void TClassLayout::writeDefaultInstance() {
   made("}");
   for (const TClassMember& member : m_oNames.members()) {
     const std::string& name = member.sName;
-    if (name == "Class_Initialize" || name == "Class_Terminate" || name == "prototype") continue;
+    if (member.bPrivate || name == "prototype") continue;
     if (member.oAccess == TMemberAccess::Value) {
       made("static get " + name + "() { return " + instance + "." + name + "; }");
       made("static set " + name + "(v) { " + instance + "." + name + " = v; }");

@@ -28,6 +28,15 @@ std::vector<std::string_view> leadingWords(std::string_view text) {
   return words;
 }
 
+// "Private Sub", "Dim x", "Const C": outside the class nobody reaches it.
+bool isDeclaredPrivate(std::string_view text) {
+  text = trimView(text);
+  for (std::string_view word : {"Private", "Dim", "Const"})
+    if (text.starts_with(word) && text.size() > word.size() && isBlank(text[word.size()]))
+      return true;
+  return false;
+}
+
 // "Attribute VB_Name = "Account"" gives "Account".
 std::string attributeValue(std::string_view text) {
   const size_t equals = text.find('=');
@@ -61,6 +70,7 @@ class TOutlineReader {
   void readDeclarators(std::vector<std::string>& names);
   void skipStatement();
   void addMember(const std::string& name, TMemberAccess access, bool indexedSetter = false);
+  bool m_bPrivate = false;  // the module-level line being read declares Private members
   void pairLetsAndSets();
 
   const TPreparedSource& m_oSource;
@@ -117,6 +127,7 @@ void TOutlineReader::readLine(size_t index) {
 
 void TOutlineReader::readModuleLine(size_t index, const std::vector<std::string_view>& words) {
   const std::string_view first = words.empty() ? "" : words.front();
+  m_bPrivate = isDeclaredPrivate(m_oSource.line(index));
   const auto line = static_cast<int32_t>(index);
   if (first == "Enum" || first == "Type") {
     m_oBlock = first == "Enum" ? TBlock::Enum : TBlock::Type;
@@ -282,7 +293,7 @@ void TOutlineReader::skipStatement() {
 }
 
 void TOutlineReader::addMember(const std::string& name, TMemberAccess access, bool indexedSetter) {
-  if (!name.empty()) m_oOutline.oNames.addMember({name, access, indexedSetter});
+  if (!name.empty()) m_oOutline.oNames.addMember({name, access, indexedSetter, m_bPrivate});
 }
 
 void TOutlineReader::pairLetsAndSets() {
