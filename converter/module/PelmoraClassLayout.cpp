@@ -39,14 +39,17 @@ class TClassLayout {
   std::unordered_map<int32_t, const TModuleStatement*> m_statementAt;
   std::vector<TPlacedLine> m_lstOutside;
   std::vector<TPlacedLine> m_lstBody;
-  bool m_bConstructorWritten = false;
+  // Where the constructor goes: after the last field before the first
+  // procedure; kMadeHere until known.
+  size_t m_iConstructorAt = kMadeHere;
+  bool m_bProcedureSeen = false;
   std::set<std::string> m_interfaceNames;  // heads written for interfaces
 };
 
 std::vector<TPlacedLine> TClassLayout::place(const std::vector<TModuleStatement>& statements) {
   for (const TModuleStatement& statement : statements) m_statementAt[statement.iLine] = &statement;
   for (const TModuleStatement& statement : statements) placeStatement(statement);
-  if (!m_bConstructorWritten) writeConstructor();
+  writeConstructor();
   writeInterfaceNames();
   if (m_oOutline.bPredeclared) writeDefaultInstance();
 
@@ -67,7 +70,8 @@ void TClassLayout::placeStatement(const TModuleStatement& statement) {
     return;
   }
   const bool header = m_oNames.procedureAt(statement.iLine) != nullptr;
-  if (header && !m_bConstructorWritten) writeConstructor();
+  if (header && m_iConstructorAt == kMadeHere) m_iConstructorAt = m_lstBody.size();
+  m_bProcedureSeen = m_bProcedureSeen || header;
   for (const auto& pair : m_oOutline.lstLetSetPairs) {
     if (statement.iLine == std::max(pair.iLet, pair.iSet)) return;  // in the setter already
     if (statement.iLine == std::min(pair.iLet, pair.iSet)) {
@@ -75,10 +79,12 @@ void TClassLayout::placeStatement(const TModuleStatement& statement) {
       return;
     }
   }
-  if (line < m_oOutline.lstFields.size() && m_oOutline.lstFields[line])
+  if (line < m_oOutline.lstFields.size() && m_oOutline.lstFields[line]) {
     copyFields(statement);
-  else
+    if (!m_bProcedureSeen) m_iConstructorAt = m_lstBody.size();
+  } else {
     copy(statement, m_lstBody);
+  }
 }
 
 void TClassLayout::copy(const TModuleStatement& statement, std::vector<TPlacedLine>& to) {
@@ -94,15 +100,18 @@ void TClassLayout::copyFields(const TModuleStatement& statement) {
   }
 }
 
+// After the fields, before whatever comes between them and the first
+// procedure (its comments, say).
 void TClassLayout::writeConstructor() {
-  m_bConstructorWritten = true;
   const TClassMember* initialize = m_oNames.findMember("Class_Initialize");
   if (m_oOutline.lstWithEvents.empty() && !initialize) return;
-  made("constructor() {");
+  std::vector<TPlacedLine> lines = {{"constructor() {"}};
   for (const std::string& field : m_oOutline.lstWithEvents)
-    made("  WithEvents(this, \"" + field + "\");");
-  if (initialize) made("  this." + initialize->sName + "();");
-  made("}");
+    lines.push_back({"  WithEvents(this, \"" + field + "\");"});
+  if (initialize) lines.push_back({"  this." + initialize->sName + "();"});
+  lines.push_back({"}"});
+  const size_t at = std::min(m_iConstructorAt, m_lstBody.size());
+  m_lstBody.insert(m_lstBody.begin() + static_cast<std::ptrdiff_t>(at), lines.begin(), lines.end());
 }
 
 // One setter for a property with Let and Set: the Set body for an object

@@ -67,7 +67,8 @@ class TOutlineReader {
   // an End Sub or End Function closes it. `afterHeader`: the first statement
   // is the header, already read.
   void readProcedureStatements(bool afterHeader);
-  void readDeclarators(std::vector<std::string>& names);
+  void readDeclarators(std::vector<std::string>& names,
+                       std::vector<std::string>* withEvents = nullptr);
   void skipStatement();
   void addMember(const std::string& name, TMemberAccess access, bool indexedSetter = false);
   bool m_bPrivate = false;  // the module-level line being read declares Private members
@@ -165,21 +166,21 @@ void TOutlineReader::readFields(size_t index) {
   m_oOutline.lstFields[index] = true;
   std::vector<std::string> names;
   m_oLine.skipToken();  // Dim, Const
-  const bool withEvents = m_oLine.peek() == "WithEvents";
-  readDeclarators(names);
-  for (const std::string& name : names) {
-    addMember(name, TMemberAccess::Value);
-    if (withEvents) m_oOutline.lstWithEvents.push_back(name);
-  }
+  readDeclarators(names, &m_oOutline.lstWithEvents);
+  for (const std::string& name : names) addMember(name, TMemberAccess::Value);
 }
 
-// "Dim a(3) As Long, b": the names, up to the end of the statement.
-void TOutlineReader::readDeclarators(std::vector<std::string>& names) {
+// "Dim a(3) As Long, WithEvents b As T": the names, up to the end of the
+// statement; those declared WithEvents also to `withEvents`, when given.
+void TOutlineReader::readDeclarators(std::vector<std::string>& names,
+                                     std::vector<std::string>* withEvents) {
   while (true) {
     std::string name = m_oLine.getToken(true);
-    if (name == "Preserve" || name == "WithEvents") name = m_oLine.getToken(true);
+    const bool listens = name == "WithEvents";
+    if (name == "Preserve" || listens) name = m_oLine.getToken(true);
     if (name.empty() || name == ":") return;
     names.push_back(name);
+    if (listens && withEvents) withEvents->push_back(name);
     int depth = 0;
     while (!m_oLine.peek().empty() && m_oLine.peek() != ":" &&
            (depth > 0 || m_oLine.peek() != ",")) {
