@@ -23,10 +23,12 @@ class TClassLayout {
   std::vector<TPlacedLine> place(const std::vector<TModuleStatement>& statements);
 
  private:
-  void placeStatement(const TModuleStatement& statement);
+  void placeStatement(const TModuleStatement& statement, bool firstOfLine);
+  bool isCommentOnly(const TModuleStatement& statement) const;
   void copy(const TModuleStatement& statement, std::vector<TPlacedLine>& to);
   void copyFields(const TModuleStatement& statement);
   void writeConstructor();
+  bool isWholeSetter(const TClassOutline::TLetSetPair& pair) const;
   void writeSetter(const TClassOutline::TLetSetPair& pair);
   void writeInterfaceNames();
   void writeInterfaceName(const TClassProcedure& procedure, const std::string& name);
@@ -47,8 +49,10 @@ class TClassLayout {
 };
 
 std::vector<TPlacedLine> TClassLayout::place(const std::vector<TModuleStatement>& statements) {
-  for (const TModuleStatement& statement : statements) m_statementAt[statement.iLine] = &statement;
-  for (const TModuleStatement& statement : statements) placeStatement(statement);
+  for (const TModuleStatement& statement : statements)
+    m_statementAt.try_emplace(statement.iLine, &statement);
+  for (const TModuleStatement& statement : statements)
+    placeStatement(statement, m_statementAt.at(statement.iLine) == &statement);
   writeConstructor();
   writeInterfaceNames();
   if (m_oOutline.bPredeclared) writeDefaultInstance();
@@ -63,23 +67,31 @@ std::vector<TPlacedLine> TClassLayout::place(const std::vector<TModuleStatement>
   return placed;
 }
 
-void TClassLayout::placeStatement(const TModuleStatement& statement) {
+// What the outline tells of a line is about its first statement
+// (`firstOfLine`); a statement after a ":" is none of the class's.
+void TClassLayout::placeStatement(const TModuleStatement& statement, bool firstOfLine) {
   const auto line = static_cast<size_t>(statement.iLine);
-  if (line < m_oOutline.lstOutside.size() && m_oOutline.lstOutside[line]) {
+  const bool header = firstOfLine && m_oNames.procedureAt(statement.iLine) != nullptr;
+  const bool fields =
+      firstOfLine && line < m_oOutline.lstFields.size() && m_oOutline.lstFields[line];
+  // A statement outside every procedure that is no declaration is no VBA a
+  // class module can hold; a class body cannot hold it either.
+  if ((line < m_oOutline.lstOutside.size() && m_oOutline.lstOutside[line]) ||
+      (!header && !fields && !isCommentOnly(statement))) {
     copy(statement, m_lstOutside);
     return;
   }
-  const bool header = m_oNames.procedureAt(statement.iLine) != nullptr;
   if (header && m_iConstructorAt == kMadeHere) m_iConstructorAt = m_lstBody.size();
   m_bProcedureSeen = m_bProcedureSeen || header;
   for (const auto& pair : m_oOutline.lstLetSetPairs) {
+    if (!header || !isWholeSetter(pair)) continue;
     if (statement.iLine == std::max(pair.iLet, pair.iSet)) return;  // in the setter already
     if (statement.iLine == std::min(pair.iLet, pair.iSet)) {
       writeSetter(pair);
       return;
     }
   }
-  if (line < m_oOutline.lstFields.size() && m_oOutline.lstFields[line]) {
+  if (fields) {
     copyFields(statement);
     if (!m_bProcedureSeen) m_iConstructorAt = m_lstBody.size();
   } else {
@@ -87,16 +99,40 @@ void TClassLayout::placeStatement(const TModuleStatement& statement) {
   }
 }
 
+bool TClassLayout::isCommentOnly(const TModuleStatement& statement) const {
+  for (size_t i = statement.iFirstOutput; i < statement.iEndOutput; ++i) {
+    const std::string_view text = m_lstLines[i];
+    const size_t start = text.find_first_not_of(' ');
+    if (start != std::string_view::npos && !text.substr(start).starts_with("//")) return false;
+  }
+  return true;
+}
+
 void TClassLayout::copy(const TModuleStatement& statement, std::vector<TPlacedLine>& to) {
   for (size_t i = statement.iFirstOutput; i < statement.iEndOutput; ++i)
     to.push_back({m_lstLines[i], i});
 }
 
-// A module's variables are the instance's fields: "var x; // Long" is "x; // Long".
+// A module's variables are the instance's fields: "var x; // Long" is
+// "x; // Long". A field whose array is allocated level by level gets its
+// value from those lines, run as a function.
 void TClassLayout::copyFields(const TModuleStatement& statement) {
-  for (size_t i = statement.iFirstOutput; i < statement.iEndOutput; ++i) {
-    const std::string& text = m_lstLines[i];
-    m_lstBody.push_back({text.starts_with("var ") ? text.substr(4) : text, i});
+  size_t first = statement.iFirstOutput;
+  while (first < statement.iEndOutput) {
+    size_t end = first + 1;
+    while (end < statement.iEndOutput && !m_lstLines[end].starts_with("var ")) ++end;
+    const std::string& text = m_lstLines[first];
+    if (end == first + 1 || !text.starts_with("var ")) {
+      for (size_t i = first; i < end; ++i)
+        m_lstBody.push_back({i == first && text.starts_with("var ") ? text.substr(4) : m_lstLines[i], i});
+    } else {
+      const std::string name = text.substr(4, text.find_first_of(" ;=", 4) - 4);
+      made(name + " = (() => {");
+      for (size_t i = first; i < end; ++i) m_lstBody.push_back({"  " + m_lstLines[i], i});
+      made("  return " + name + ";");
+      made("})();");
+    }
+    first = end;
   }
 }
 
@@ -112,6 +148,13 @@ void TClassLayout::writeConstructor() {
   lines.push_back({"}"});
   const size_t at = std::min(m_iConstructorAt, m_lstBody.size());
   m_lstBody.insert(m_lstBody.begin() + static_cast<std::ptrdiff_t>(at), lines.begin(), lines.end());
+}
+
+// Both procedures were translated as statements of the module, as the
+// outline read them.
+bool TClassLayout::isWholeSetter(const TClassOutline::TLetSetPair& pair) const {
+  return m_statementAt.contains(pair.iLet) && m_statementAt.contains(pair.iSet) &&
+         m_oNames.procedureAt(pair.iLet) && m_oNames.procedureAt(pair.iSet);
 }
 
 // One setter for a property with Let and Set: the Set body for an object

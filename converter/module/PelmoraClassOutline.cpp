@@ -96,6 +96,9 @@ void TOutlineReader::read() {
     } catch (const TPelmoraException&) {
     }
   }
+  // A Sub left open ends with the source, as the translator ends it.
+  if (m_oBlock == TBlock::Procedure)
+    m_oOutline.oNames.addProcedure(m_iProcedureLine, std::move(m_oProcedure));
   pairLetsAndSets();
 }
 
