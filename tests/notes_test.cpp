@@ -384,6 +384,21 @@ const NoteCase kTogether[] = {
 };
 NOTE_TABLE(Together, kTogether);
 
+// A class module (told by its attribute line): notes move with their lines
+// into the class, also into the one setter of a Let and a Set.
+const NoteCase kClassModule[] = {
+    {"nothing calls Class_Terminate",
+     {"Attribute VB_Exposed = False", "Private Sub Class_Terminate()", "End Sub"},
+     {{2, 2, "class-terminate"}}},
+    {"a note inside the Let body of a shared setter",
+     {"Attribute VB_Exposed = False", "Property Let P(v)", "x = a \\ b", "End Property",
+      "Property Set P(o)", "End Property", "Private Sub Class_Terminate()", "End Sub"},
+     {{6, 3, "integer-division"}, {9, 7, "class-terminate"}}},
+    {"a field created As New", {"Attribute VB_Exposed = False", "Private c As New Collection"},
+     {{2, 2, "new-at-declaration"}}},
+};
+NOTE_TABLE(ClassModule, kClassModule);
+
 // Tools may match on the identifiers: they never change.
 TEST(NoteCatalogue, IdentifiersStayAsTheyAre) {
   std::set<std::string> identifiers;
