@@ -30,6 +30,7 @@
 #include "NoteMarks.h"
 #include "PelmoraVBLexer.h"
 #include "WindowSettings.h"
+#include "pelmora/Pelmora.h"
 
 class QMenu;
 

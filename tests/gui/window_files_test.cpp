@@ -110,7 +110,9 @@ void TWindowFilesTest::openAndSaveThroughTheMenu() {
   // Opening converts at once.
   const QString js = m_window.lower().text();
   QVERIFY(js.contains(QString::fromUtf8("// Prices in \u20ac")));
-  QVERIFY(js.contains("function Gross(net) {"));
+  // A form module's code is one class.
+  QVERIFY(js.contains("class Prices {"));
+  QVERIFY(js.contains("  Gross(net) {"));
   QVERIFY(m_window.m_lstErrors.isEmpty());
 
   const QString saved = m_files.filePath("Prices.js");
