@@ -202,11 +202,17 @@ void TForm1::Button1Click() {
   m_oOutputEditor.markerDeleteAll();
   m_oNoteMarks.clear();
   m_oErrorMarks.clear();
-  const std::vector<std::string> lstVBA = editorLines(m_oSourceEditor);
+  std::vector<std::string> lstVBA = editorLines(m_oSourceEditor);
+  // A class module pasted whole converts as its file would: its designer
+  // header is no code, and blank lines in its place keep the lines counted
+  // as the editor counts them.
+  TModuleOptions module = m_oModule;
+  const int headerLines = dropClassHeader(lstVBA, module);
+  lstVBA.insert(lstVBA.begin(), static_cast<size_t>(headerLines), std::string());
   try {
     QElapsedTimer timer;
     timer.start();
-    const TPelmoraConversion conversion = TPelmora::convertWithNotes(lstVBA, m_oModule);
+    const TPelmoraConversion conversion = TPelmora::convertWithNotes(lstVBA, module);
     const qint64 milliseconds = timer.elapsed();
     const std::vector<std::string>& lstJS = conversion.lstLines;
     m_oOutputEditor.setText(joinLines(lstJS));
