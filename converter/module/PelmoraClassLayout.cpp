@@ -32,6 +32,7 @@ class TClassLayout {
   void writeSetter(const TClassOutline::TLetSetPair& pair);
   void writeInterfaceNames();
   void writeInterfaceName(const TClassProcedure& procedure, const std::string& name);
+  void writeInterfaceTest();
   void writeDefaultInstance();
   void made(std::string text) { m_lstBody.push_back({std::move(text)}); }
 
@@ -55,6 +56,7 @@ std::vector<TPlacedLine> TClassLayout::place(const std::vector<TModuleStatement>
     placeStatement(statement, m_statementAt.at(statement.iLine) == &statement);
   writeConstructor();
   writeInterfaceNames();
+  if (m_oOutline.bInterface) writeInterfaceTest();
   if (m_oOutline.bPredeclared) writeDefaultInstance();
 
   std::vector<TPlacedLine> placed = std::move(m_lstOutside);
@@ -183,8 +185,14 @@ void TClassLayout::writeSetter(const TClassOutline::TLetSetPair& pair) {
 }
 
 // "Implements IShape": the class answers to IShape_Area as Area, unless it
-// has its own Area.
+// has its own Area; and it says which interfaces it implements.
 void TClassLayout::writeInterfaceNames() {
+  if (!m_oOutline.lstImplements.empty()) {
+    std::string names;
+    for (const std::string& name : m_oOutline.lstImplements)
+      names += (names.empty() ? "\"" : ", \"") + name + "\"";
+    made("static Implements = [" + names + "];");
+  }
   for (const int32_t line : m_oOutline.lstProcedures) {
     const TClassProcedure* procedure = m_oNames.procedureAt(line);
     if (!procedure) continue;
@@ -222,6 +230,15 @@ void TClassLayout::writeInterfaceName(const TClassProcedure& procedure, const st
       break;
   }
   if (m_interfaceNames.insert(head).second) made(text);
+}
+
+// A class shaped as an interface counts the objects of the classes that
+// implement it as its own, so that TypeOf x Is IShape holds for them.
+void TClassLayout::writeInterfaceTest() {
+  made("static [Symbol.hasInstance](object) {");
+  made("  return Function.prototype[Symbol.hasInstance].call(this, object) ||");
+  made("    (object?.constructor?.Implements ?? []).includes(\"" + m_oNames.getClassName() + "\");");
+  made("}");
 }
 
 // "Attribute VB_PredeclaredId = True": the class name also stands for one

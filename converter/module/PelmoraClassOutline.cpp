@@ -1,5 +1,6 @@
 #include "module/PelmoraClassOutline.h"
 
+#include <algorithm>
 #include <map>
 
 #include "base/PelmoraText.h"
@@ -71,7 +72,6 @@ class TOutlineReader {
                        std::vector<std::string>* withEvents = nullptr);
   void skipStatement();
   void addMember(const std::string& name, TMemberAccess access, bool indexedSetter = false);
-  bool m_bPrivate = false;  // the module-level line being read declares Private members
   void pairLetsAndSets();
 
   const TPreparedSource& m_oSource;
@@ -80,6 +80,8 @@ class TOutlineReader {
   TBlock m_oBlock = TBlock::None;
   TClassProcedure m_oProcedure;  // the open procedure
   int32_t m_iProcedureLine = -1;
+  bool m_bPrivate = false;  // the module-level line being read declares Private members
+  bool m_bStatements = false;  // a procedure has a statement in its body
   // Lower-case property name -> its Let and Set header lines.
   std::map<std::string, TClassOutline::TLetSetPair> m_setters;
 };
@@ -100,6 +102,9 @@ void TOutlineReader::read() {
   if (m_oBlock == TBlock::Procedure)
     m_oOutline.oNames.addProcedure(m_iProcedureLine, std::move(m_oProcedure));
   pairLetsAndSets();
+  m_oOutline.bInterface = !m_oOutline.lstProcedures.empty() && !m_bStatements &&
+                          std::find(m_oOutline.lstFields.begin(), m_oOutline.lstFields.end(),
+                                    true) == m_oOutline.lstFields.end();
 }
 
 void TOutlineReader::readLine(size_t index) {
@@ -276,6 +281,7 @@ void TOutlineReader::readProcedureStatements(bool afterHeader) {
       continue;
     }
     const std::string keyword = m_oLine.peek();
+    if (keyword != "End Sub" && keyword != "End Function") m_bStatements = true;
     if (keyword == "End Sub" || keyword == "End Function") {
       m_oOutline.oNames.addProcedure(m_iProcedureLine, std::move(m_oProcedure));
       m_oBlock = TBlock::None;

@@ -15,6 +15,9 @@ struct TClassOutline {
   std::string sName;  // Attribute VB_Name; empty when the module has none
   bool bPredeclared = false;  // Attribute VB_PredeclaredId = True
   std::vector<std::string> lstImplements;  // interface names
+  // Procedures without a statement and no fields: the shape of a class that
+  // others implement.
+  bool bInterface = false;
   std::vector<std::string> lstWithEvents;  // fields that listen to their object's events
   // Per prepared line: written before the class (Enum and Type blocks,
   // Declare, Attribute and Option lines, conditional compilation).

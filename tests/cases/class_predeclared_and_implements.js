@@ -52,6 +52,7 @@ class Square {
     _IShape_Side = this.m_side;
     return _IShape_Side;
   }
+  static Implements = ["IShape"];
   Area(...args) { return this.IShape_Area(...args); }
   get Name() { return this.IShape_Name; }
   Scale(...args) { return this.IShape_Scale(...args); }
