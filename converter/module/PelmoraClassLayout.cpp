@@ -126,7 +126,8 @@ void TClassLayout::copyFields(const TModuleStatement& statement) {
     const std::string& text = m_lstLines[first];
     if (end == first + 1 || !text.starts_with("var ")) {
       for (size_t i = first; i < end; ++i)
-        m_lstBody.push_back({i == first && text.starts_with("var ") ? text.substr(4) : m_lstLines[i], i});
+        m_lstBody.push_back(
+            {i == first && text.starts_with("var ") ? text.substr(4) : m_lstLines[i], i});
     } else {
       const std::string name = text.substr(4, text.find_first_of(" ;=", 4) - 4);
       made(name + " = (() => {");
@@ -208,7 +209,8 @@ void TClassLayout::writeInterfaceNames() {
 
 void TClassLayout::writeInterfaceName(const TClassProcedure& procedure, const std::string& name) {
   const std::string& target = procedure.sName;
-  const bool indexed = procedure.lstParameters.size() > (procedure.oKind == TProcedureKind::PropertyGet ? 0 : 1);
+  const bool indexed =
+      procedure.lstParameters.size() > (procedure.oKind == TProcedureKind::PropertyGet ? 0 : 1);
   std::string head;
   std::string text;
   switch (procedure.oKind) {
@@ -237,7 +239,8 @@ void TClassLayout::writeInterfaceName(const TClassProcedure& procedure, const st
 void TClassLayout::writeInterfaceTest() {
   made("static [Symbol.hasInstance](object) {");
   made("  return Function.prototype[Symbol.hasInstance].call(this, object) ||");
-  made("    (object?.constructor?.Implements ?? []).includes(\"" + m_oNames.getClassName() + "\");");
+  made("    (object?.constructor?.Implements ?? []).includes(\"" + m_oNames.getClassName() +
+       "\");");
   made("}");
 }
 

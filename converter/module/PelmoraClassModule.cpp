@@ -17,7 +17,8 @@ TPelmoraConversion convertClassModule(const std::vector<std::string>& lstVBACode
   TPreparedSource source;
   source.cleanup(lstVBACode);
   TClassOutline outline = outlineClass(source);
-  if (outline.sName.empty()) outline.sName = fallbackName.empty() ? kDefaultClassName : fallbackName;
+  if (outline.sName.empty())
+    outline.sName = fallbackName.empty() ? kDefaultClassName : fallbackName;
   outline.oNames.setClassName(outline.sName);
 
   std::vector<TModuleStatement> statements;

@@ -80,7 +80,7 @@ class TOutlineReader {
   TBlock m_oBlock = TBlock::None;
   TClassProcedure m_oProcedure;  // the open procedure
   int32_t m_iProcedureLine = -1;
-  bool m_bPrivate = false;  // the module-level line being read declares Private members
+  bool m_bPrivate = false;     // the module-level line being read declares Private members
   bool m_bStatements = false;  // a procedure has a statement in its body
   // Lower-case property name -> its Let and Set header lines.
   std::map<std::string, TClassOutline::TLetSetPair> m_setters;
@@ -150,8 +150,7 @@ void TOutlineReader::readModuleLine(size_t index, const std::vector<std::string_
     const std::string prepared = m_oLine.parseLine(m_oSource.line(index)).getLine();
     const size_t at = prepared.find(first);
     m_oOutline.oNames.addDeclaration(line, "// " + prepared.substr(at));
-    if (first == "Implements" && words.size() > 1)
-      m_oOutline.lstImplements.emplace_back(words[1]);
+    if (first == "Implements" && words.size() > 1) m_oOutline.lstImplements.emplace_back(words[1]);
   } else if (first == "Sub" || first == "Function" || first == "Property") {
     readHeader(index, first == "Property" && words.size() > 1 ? words[1] : first);
   } else {
@@ -236,8 +235,8 @@ void TOutlineReader::readHeader(size_t index, std::string_view kindWord) {
       const bool indexed = arguments > 1;
       procedure.sHead = indexed ? "set" + name : "set " + name;
       addMember(name, indexed ? TMemberAccess::Indexed : TMemberAccess::Value, indexed);
-      auto& pair = m_setters.try_emplace(asciiLower(name), TClassOutline::TLetSetPair{-1, -1})
-                       .first->second;
+      auto& pair =
+          m_setters.try_emplace(asciiLower(name), TClassOutline::TLetSetPair{-1, -1}).first->second;
       (procedure.oKind == TProcedureKind::PropertyLet ? pair.iLet : pair.iSet) =
           static_cast<int32_t>(index);
       break;
@@ -257,12 +256,13 @@ std::vector<std::string> TOutlineReader::readParameters() {
   if (m_oLine.peek() != "(") return names;
   m_oLine.skipToken();
   while (!m_oLine.peek().empty() && m_oLine.peek() != ")") {
-    while (m_oLine.peek() == "ByVal" || m_oLine.peek() == "ByRef" ||
-           m_oLine.peek() == "Optional" || m_oLine.peek() == "ParamArray")
+    while (m_oLine.peek() == "ByVal" || m_oLine.peek() == "ByRef" || m_oLine.peek() == "Optional" ||
+           m_oLine.peek() == "ParamArray")
       m_oLine.skipToken();
     names.push_back(m_oLine.getToken(true));
     int depth = 0;
-    while (!m_oLine.peek().empty() && (depth > 0 || (m_oLine.peek() != "," && m_oLine.peek() != ")"))) {
+    while (!m_oLine.peek().empty() &&
+           (depth > 0 || (m_oLine.peek() != "," && m_oLine.peek() != ")"))) {
       if (m_oLine.peek() == "(") ++depth;
       if (m_oLine.peek() == ")") --depth;
       m_oLine.skipToken();

@@ -12,8 +12,8 @@
 #include "source/PrepareSource.h"
 
 struct TClassOutline {
-  std::string sName;  // Attribute VB_Name; empty when the module has none
-  bool bPredeclared = false;  // Attribute VB_PredeclaredId = True
+  std::string sName;                       // Attribute VB_Name; empty when the module has none
+  bool bPredeclared = false;               // Attribute VB_PredeclaredId = True
   std::vector<std::string> lstImplements;  // interface names
   // Procedures without a statement and no fields: the shape of a class that
   // others implement.

@@ -30,6 +30,7 @@ std::string TPelmoraTranslator::functionResult(const std::string& name) const {
 bool TPelmoraTranslator::isClassDeclaration() const {
   const TClassNames* names = m_oNames.getClassNames();
   return names && m_oConv.getCurrentLineNumber() >= 0 &&
+         m_oConv.getCurrentLine().getPosition() == 0 &&
          names->declarationAt(m_oConv.getCurrentLineNumber()) != nullptr;
 }
 
@@ -73,8 +74,10 @@ size_t lastArgumentListAt(const std::string& target) {
   for (size_t i = 0; i < target.size(); ++i) {
     const char c = target[i];
     if (inString) {
-      if (c == '\\') ++i;
-      else if (c == '"') inString = false;
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
     } else if (c == '"') {
       inString = true;
     } else if (c == '(') {
