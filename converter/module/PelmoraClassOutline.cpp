@@ -109,6 +109,8 @@ void TOutlineReader::read() {
 
 void TOutlineReader::readLine(size_t index) {
   const std::string_view text = m_oSource.line(index);
+  // The end marker's text ends the translation there; it has no tokens.
+  if (trimView(text) == TPelmoraLine::kEndMarker) return;
   const std::vector<std::string_view> words = leadingWords(text);
   const std::string_view first = words.empty() ? "" : words.front();
   const std::string_view second = words.size() > 1 ? words[1] : "";
