@@ -14,8 +14,10 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 
 #include "DesignFonts.h"
+#include "DesignerHeader.h"
 #include "EditorSetup.h"
 #include "ModuleFiles.h"
 #include "StatusText.h"
@@ -200,11 +202,17 @@ void TForm1::Button1Click() {
   m_oOutputEditor.markerDeleteAll();
   m_oNoteMarks.clear();
   m_oErrorMarks.clear();
-  const std::vector<std::string> lstVBA = editorLines(m_oSourceEditor);
+  std::vector<std::string> lstVBA = editorLines(m_oSourceEditor);
+  // A class module pasted whole converts as its file would: its designer
+  // header is no code, and blank lines in its place keep the lines counted
+  // as the editor counts them.
+  TModuleOptions module = m_oModule;
+  const int headerLines = dropClassHeader(lstVBA, module);
+  lstVBA.insert(lstVBA.begin(), static_cast<size_t>(headerLines), std::string());
   try {
     QElapsedTimer timer;
     timer.start();
-    const TPelmoraConversion conversion = TPelmora::convertWithNotes(lstVBA);
+    const TPelmoraConversion conversion = TPelmora::convertWithNotes(lstVBA, module);
     const qint64 milliseconds = timer.elapsed();
     const std::vector<std::string>& lstJS = conversion.lstLines;
     m_oOutputEditor.setText(joinLines(lstJS));
@@ -268,6 +276,7 @@ bool TForm1::openFile(const QString& sPath) {
   m_oSourceEditor.setModified(false);
   m_sFile = QFileInfo(sPath).absoluteFilePath();
   m_iHeaderLines = source.m_iHeaderLines;
+  m_oModule = moduleOfFile(std::filesystem::path(sPath.toStdU16String()));
   setWindowTitle(QFileInfo(sPath).fileName() + QStringLiteral(" - ") + QString::fromUtf8(kCaption));
   noteFileUsed(m_sFile);
   // The JavaScript shown always belongs to the file named in the title.

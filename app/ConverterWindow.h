@@ -30,6 +30,7 @@
 #include "NoteMarks.h"
 #include "PelmoraVBLexer.h"
 #include "WindowSettings.h"
+#include "pelmora/Pelmora.h"
 
 class QMenu;
 
@@ -137,4 +138,6 @@ class TForm1 : public QMainWindow {
   // The file in the upper editor, if it came from one.
   QString m_sFile;
   int m_iHeaderLines = 0;
+  // What the open file is (a class module for .cls); its text converts so.
+  TModuleOptions m_oModule;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "DesignerHeader.h"
 #include "Diagnostics.h"
 #include "FileIo.h"
 #include "IoError.h"
@@ -11,9 +12,14 @@
 
 namespace {
 
-TSourceText readSource(const std::string& sPath, TEncoding encoding) {
-  if (sPath == "-") return decodeSource(readStandardInput(), encoding, false);
-  return readSourceFile(sPath, encoding);
+TSourceText readSource(const std::string& sPath, TEncoding encoding, TModuleOptions& module) {
+  if (sPath != "-") {
+    module = moduleOfFile(sPath);
+    return readSourceFile(sPath, encoding);
+  }
+  TSourceText source = decodeSource(readStandardInput(), encoding, false);
+  source.m_iHeaderLines = dropClassHeader(source.m_lstLines, module);
+  return source;
 }
 
 TFileResult unreadable(const std::string& sReason) {
@@ -38,15 +44,16 @@ TFileResult failed(const TSourceText& source, std::string sMessage, std::string 
 TFileResult convertInput(const TInput& input, TEncoding encoding) {
   if (!input.m_sProblem.empty()) return unreadable(input.m_sProblem);
   TSourceText source;
+  TModuleOptions module;
   try {
-    source = readSource(input.m_sPath, encoding);
+    source = readSource(input.m_sPath, encoding, module);
   } catch (const TIoError& e) {
     return unreadable(e.what());
   }
   const std::string name = diagnosticName(input.m_sPath);
   try {
     TFileResult result;
-    TPelmoraConversion conversion = TPelmora::convertWithNotes(source.m_lstLines);
+    TPelmoraConversion conversion = TPelmora::convertWithNotes(source.m_lstLines, module);
     result.m_lstLines = std::move(conversion.lstLines);
     result.m_iSourceLines = source.m_lstLines.size();
     result.m_iNotes = conversion.lstNotes.size();

@@ -1,6 +1,8 @@
 #include "pelmora/Pelmora.h"
 
 #include "base/PelmoraText.h"
+#include "module/PelmoraClassModule.h"
+#include "module/PelmoraClassOutline.h"
 #include "statements/PelmoraTranslator.h"
 
 namespace {
@@ -16,16 +18,25 @@ void checkUtf8(const std::vector<std::string>& lstVBACode) {
   }
 }
 
+bool isClassModule(const std::vector<std::string>& lstVBACode, const TModuleOptions& options) {
+  return options.oKind != TModuleKind::Standard || hasClassAttributes(lstVBACode);
+}
+
 }  // namespace
 
-std::vector<std::string> TPelmora::convert(const std::vector<std::string>& lstVBACode) {
+std::vector<std::string> TPelmora::convert(const std::vector<std::string>& lstVBACode,
+                                           const TModuleOptions& options) {
   checkUtf8(lstVBACode);
+  if (isClassModule(lstVBACode, options))
+    return convertClassModule(lstVBACode, options.sName, false).lstLines;
   TPelmoraTranslator translator;
   return translator.conversionPelmora(lstVBACode);
 }
 
-TPelmoraConversion TPelmora::convertWithNotes(const std::vector<std::string>& lstVBACode) {
+TPelmoraConversion TPelmora::convertWithNotes(const std::vector<std::string>& lstVBACode,
+                                              const TModuleOptions& options) {
   checkUtf8(lstVBACode);
+  if (isClassModule(lstVBACode, options)) return convertClassModule(lstVBACode, options.sName, true);
   TPelmoraTranslator translator(true);
   TPelmoraConversion conversion;
   conversion.lstLines = translator.conversionPelmora(lstVBACode);

@@ -30,3 +30,20 @@ int dropDesignerHeader(std::vector<std::string>& lstLines) {
   lstLines.erase(lstLines.begin(), name);
   return headerLines;
 }
+
+TModuleOptions moduleOfFile(const std::filesystem::path& file) {
+  const std::string extension = TAsciiText::lower(file.extension().string());
+  TModuleOptions module;
+  if (extension == ".cls") module.oKind = TModuleKind::Class;
+  if (extension == ".frm") module.oKind = TModuleKind::Form;
+  module.sName = file.stem().string();
+  return module;
+}
+
+int dropClassHeader(std::vector<std::string>& lstLines, TModuleOptions& module) {
+  if (lstLines.empty() || !startsWithWord(lstLines.front(), "version")) return 0;
+  if (TAsciiText::lower(lstLines.front()).find(" class") == std::string::npos) return 0;
+  const int headerLines = dropDesignerHeader(lstLines);
+  if (headerLines > 0) module.oKind = TModuleKind::Class;
+  return headerLines;
+}

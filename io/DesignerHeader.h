@@ -8,9 +8,20 @@
 #include <string>
 #include <vector>
 
+#include "pelmora/Pelmora.h"
+
 // True for the files that may carry the header: .cls and .frm, in any case.
 bool mayHaveDesignerHeader(const std::filesystem::path& file);
 
 // Drops the header when the lines start with one and returns how many lines
 // it had; other lines stay as they are.
 int dropDesignerHeader(std::vector<std::string>& lstLines);
+
+// What the file is as its name tells: .cls a class module, .frm a form
+// module, any other a standard module; named by the file's base name.
+TModuleOptions moduleOfFile(const std::filesystem::path& file);
+
+// For text given without a file name (standard input, a paste): a header
+// whose VERSION line says CLASS is dropped, and the text is a class module
+// then. Returns how many lines the header had.
+int dropClassHeader(std::vector<std::string>& lstLines, TModuleOptions& module);

@@ -23,7 +23,7 @@
   Date, DateSerial, TimeSerial, DateAdd, DateDiff, DatePart, DateValue, TimeValue, Year, Month, Day,
   Hour, Minute, Second, Weekday, MonthName, WeekdayName, Array, UBound, LBound, Filter, Erase,
   Collection, Dictionary, Scripting, CreateObject, Debug, MsgBox, InputBox, Err, IIf, Choose,
-  Switch, DoEvents, VbaDate, VbaError, Left$, Right$, Mid$, Trim$, LTrim$, RTrim$, UCase$, LCase$,
+  Switch, DoEvents, VbaDate, VbaError, WithEvents, RaiseEvent, Left$, Right$, Mid$, Trim$, LTrim$, RTrim$, UCase$, LCase$,
   Space$, String$, Chr$, ChrW$, Str$, Hex$, Oct$, Format$, IntDiv, Mod, Pow, And, Or, Xor, Not, Eqv,
   Imp, Concat, Add, Sub, Mul, Div, Neg, Eq, Ne, Lt, Gt, Le, Ge, DateLiteral, Dim, ReDim, ReDimPreserve,
   Copy, Caught, Missing, ByRef, ByRefAt, ByVal, MidSet, LSet, RSet, VBA,

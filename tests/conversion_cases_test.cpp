@@ -1,6 +1,8 @@
 // Whole conversions: every tests/cases/NAME.vba is converted and compared
 // with NAME.js (the expected lines) or NAME.err (the expected error's full
-// description, getString()).
+// description, getString()). A NAME.cls is converted alike as the code of a
+// class module of the file NAME.cls (its designer header left out, as the
+// command line leaves it out).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -28,10 +30,26 @@ std::string joinLines(const std::vector<std::string>& lines) {
   return text;
 }
 
+bool isCaseInput(const fs::path& path) {
+  return path.extension() == ".vba" || path.extension() == ".cls";
+}
+
+// A case's input file, NAME.vba or NAME.cls.
+fs::path inputOf(const fs::path& base) {
+  const fs::path classModule = base.string() + ".cls";
+  return fs::exists(classModule) ? classModule : fs::path(base.string() + ".vba");
+}
+
+// How the command line converts the file.
+TModuleOptions moduleOf(const fs::path& input) {
+  if (input.extension() != ".cls") return {};
+  return {.oKind = TModuleKind::Class, .sName = input.stem().string()};
+}
+
 std::vector<std::string> caseNames() {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(PELMORA_CASES_DIR))
-    if (entry.path().extension() == ".vba") names.push_back(entry.path().stem().string());
+    if (isCaseInput(entry.path())) names.push_back(entry.path().stem().string());
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -40,7 +58,9 @@ class ConversionCase : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ConversionCase, ConvertsAsExpected) {
   const fs::path base = fs::path(PELMORA_CASES_DIR) / GetParam();
-  const auto input = readLines(base.string() + ".vba");
+  const fs::path inputFile = inputOf(base);
+  const auto input = readLines(inputFile);
+  const TModuleOptions module = moduleOf(inputFile);
   const fs::path expectedJs = base.string() + ".js";
   const fs::path expectedErr = base.string() + ".err";
   ASSERT_TRUE(fs::exists(expectedJs) != fs::exists(expectedErr))
@@ -49,7 +69,7 @@ TEST_P(ConversionCase, ConvertsAsExpected) {
   std::string error;
   std::vector<std::string> output;
   try {
-    output = TPelmora::convert(input);
+    output = TPelmora::convert(input, module);
   } catch (const TPelmoraException& e) {
     error = e.getString();
   } catch (const std::exception& e) {
@@ -59,7 +79,7 @@ TEST_P(ConversionCase, ConvertsAsExpected) {
     EXPECT_EQ(error, "");
     EXPECT_EQ(joinLines(output), joinLines(readLines(expectedJs)));
     // Notes never change the output.
-    const TPelmoraConversion withNotes = TPelmora::convertWithNotes(input);
+    const TPelmoraConversion withNotes = TPelmora::convertWithNotes(input, module);
     EXPECT_EQ(withNotes.lstLines, output);
     for (const TPelmoraNote& note : withNotes.lstNotes) {
       EXPECT_LT(note.iOutputLine, output.size()) << note.sIdentifier;
@@ -71,7 +91,7 @@ TEST_P(ConversionCase, ConvertsAsExpected) {
     EXPECT_EQ(error, expected.empty() ? "" : expected.front());
     std::string errorWithNotes;
     try {
-      TPelmora::convertWithNotes(input);
+      TPelmora::convertWithNotes(input, module);
     } catch (const TPelmoraException& e) {
       errorWithNotes = e.getString();
     }

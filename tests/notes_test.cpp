@@ -181,7 +181,8 @@ const NoteCase kDeclaredTypeDefault[] = {
     {"once per source line", {"Dim a As Long: Dim b As Long"}, {{0, 1, "declared-type-default"}}},
     {"not for a Variant", {"Dim v", "Dim w As Variant"}, {}},
     {"not for an Object", {"Dim o As Object"}, {}},
-    {"not for an object created at once", {"Dim c As New Collection"}, {}},
+    {"an object created at once: when it is created, not its start value",
+     {"Dim c As New Collection"}, {{0, 1, "new-at-declaration"}}},
     {"not for a user type", {"Type P", "Name As Variant", "End Type", "Dim p As P"}, {}},
     {"not for a constant", {"Const Pi As Double = 3.14"}, {}},
     {"not for an array", {"Dim a() As Long"}, {}},
@@ -373,6 +374,21 @@ const NoteCase kTogether[] = {
 };
 NOTE_TABLE(Together, kTogether);
 
+// A class module (told by its attribute line): notes move with their lines
+// into the class, also into the one setter of a Let and a Set.
+const NoteCase kClassModule[] = {
+    {"nothing calls Class_Terminate",
+     {"Attribute VB_Exposed = False", "Private Sub Class_Terminate()", "End Sub"},
+     {{2, 2, "class-terminate"}}},
+    {"a note inside the Let body of a shared setter",
+     {"Attribute VB_Exposed = False", "Property Let P(v)", "x = a \\ b", "End Property",
+      "Property Set P(o)", "End Property", "Private Sub Class_Terminate()", "End Sub"},
+     {{6, 3, "integer-division"}, {9, 7, "class-terminate"}}},
+    {"a field created As New", {"Attribute VB_Exposed = False", "Private c As New Collection"},
+     {{2, 2, "new-at-declaration"}}},
+};
+NOTE_TABLE(ClassModule, kClassModule);
+
 // Tools may match on the identifiers: they never change.
 TEST(NoteCatalogue, IdentifiersStayAsTheyAre) {
   std::set<std::string> identifiers;
@@ -386,7 +402,8 @@ TEST(NoteCatalogue, IdentifiersStayAsTheyAre) {
                                    "date-literal", "concatenation-of-numbers",
                                    "option-compare-text", "byref-assignment",
                                    "array-of-one-number", "not-grouping",
-                                   "optional-parameter-default"}));
+                                   "optional-parameter-default", "class-terminate",
+                                   "new-at-declaration"}));
 }
 
 // One sentence each, its details filled in.

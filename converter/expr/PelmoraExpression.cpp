@@ -24,6 +24,7 @@
 #include "expr/PelmoraExpression.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/PelmoraText.h"
 #include "base/PelmoraTrace.h"
@@ -200,7 +201,9 @@ std::string TPelmoraExpression::getFactor() {
   if (type == TTokenType::Id && equalsIgnoringAsciiCase(m_oLine.getCurrentToken(), "TypeOf")) {
     text = getTypeOf();
   } else if (type == TTokenType::Id) {
+    m_bBareProcedure = false;
     text = getName();
+    if (std::exchange(m_bBareProcedure, false)) text += "()";
     recordNameOperand(text);
   } else if (type == TTokenType::Num) {
     text = m_oLine.getToken(true);
@@ -216,6 +219,7 @@ std::string TPelmoraExpression::getFactor() {
   } else if (p == "New") {
     m_oLine.skipToken();
     text = "new " + getName();
+    if (m_oNames.getClassNames() && !text.ends_with(')')) text += "()";
     recordOperand(TValueKind::Unknown);
   } else if (p == "(") {
     // The closing token is taken whatever it is.
@@ -227,6 +231,7 @@ std::string TPelmoraExpression::getFactor() {
   } else {
     // Literals of other kinds, keywords, and any token out of place.
     text = m_oLine.getToken(true);
+    if (text == "Nothing" && m_oNames.getClassNames()) text = "null";
     if (!text.empty()) recordOtherOperand(type);
   }
   return trace.exit(std::move(text));

@@ -13,6 +13,8 @@
 #include "expr/PelmoraGlb.h"
 #include "expr/PelmoraNoteCollector.h"
 #include "expr/PelmoraValueKinds.h"
+
+struct TClassMember;
 #include "lexer/PelmoraLine.h"
 
 class TPelmoraExpression {
@@ -117,6 +119,11 @@ class TPelmoraExpression {
   // remembers a member that has none.
   std::string getWithMember();
 
+  // Names inside a class module (PelmoraClassReferences.cpp).
+  std::string classReference(const std::string& name);
+  std::string memberOfMe();
+  std::string memberReference(const TClassMember* member, const std::string& name);
+
   TPelmoraLine& m_oLine;
   const TPelmoraGlb& m_oNames;
   int m_iNesting = 0;
@@ -131,4 +138,7 @@ class TPelmoraExpression {
   TUnits m_oLogicalUnits;
   std::deque<TArithmeticChain> m_lstChains;  // the first m_iChainDepth in use
   size_t m_iChainDepth = 0;
+  // The name read last is a procedure of the class that VBA calls without
+  // an argument list.
+  bool m_bBareProcedure = false;
 };

@@ -11,6 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
+class TClassNames;
+
 class TPelmoraGlb {
  public:
   // Array names: local inside a procedure, global outside; compared exactly.
@@ -62,6 +64,10 @@ class TPelmoraGlb {
   const std::string& getPropertyName() const { return m_sPropertyName; }
   void setPropertyName(const std::string& name) { m_sPropertyName = name; }
 
+  // The class a class module defines; null in a standard module.
+  TClassNames* getClassNames() const { return m_pClassNames; }
+  void setClassNames(TClassNames* names) { m_pClassNames = names; }
+
  private:
   std::vector<std::string> m_localNames;
   std::vector<std::string> m_globalNames;
@@ -76,4 +82,5 @@ class TPelmoraGlb {
   int32_t m_iSubNesting = 0;
   std::string m_sFunctionName;
   std::string m_sPropertyName;
+  TClassNames* m_pClassNames = nullptr;  // owned by the module's converter
 };

@@ -26,10 +26,12 @@ std::string TPelmoraExpression::getName(bool iAfterDot) {
   if (next == ".") return trace.exit(getWithMember());
   if (m_oLine.peekTokenType() != TTokenType::Id && !(iAfterDot && isWord(next)))
     return trace.exit(std::string());
-  std::string result = m_oLine.getToken(true);
+  const std::string identifier = m_oLine.getToken(true);
+  std::string result =
+      !iAfterDot && m_oNames.getClassNames() ? classReference(identifier) : identifier;
   if (m_oLine.peek() == "(") {
     std::string list = getExpressionList();
-    if (m_oNames.isArrayName(result)) list = setBrackets(list);  // result is still the identifier
+    if (m_oNames.isArrayName(identifier)) list = setBrackets(list);
     result += list;
   }
   // Further lists index what the call returns: "d(k)(0)(i)".

@@ -84,6 +84,12 @@ constexpr TNoteText kNotes[] = {
     {TNoteKind::OptionalDefault, "optional-parameter-default",
      "VBA gives an Optional parameter declared As {1} that the caller leaves out the start "
      "value of its type (0, \"\" or False); here it is undefined."},
+    {TNoteKind::ClassTerminate, "class-terminate",
+     "VBA runs Class_Terminate when the last reference to the object goes; JavaScript has no "
+     "such moment, so nothing calls this method."},
+    {TNoteKind::NewAtDeclaration, "new-at-declaration",
+     "VBA creates an object declared As New on its first use, and again after it is set to "
+     "Nothing; here it is created once, at the declaration."},
 };
 
 constexpr bool isInKindOrder() {

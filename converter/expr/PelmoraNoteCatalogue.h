@@ -31,9 +31,11 @@ enum class TNoteKind : uint8_t {
   ByRefAssignment,  // {1}: the parameter
   ArrayOfOneNumber,
   FunctionNameRead,  // {1}: the Function
-  OptionalDefault,   // {1}: the type; the last kind
+  OptionalDefault,   // {1}: the type
+  ClassTerminate,
+  NewAtDeclaration,  // the last kind
 };
-constexpr int kNoteKindCount = static_cast<int>(TNoteKind::OptionalDefault) + 1;
+constexpr int kNoteKindCount = static_cast<int>(TNoteKind::NewAtDeclaration) + 1;
 
 // "integer-division", ...
 const std::string& noteIdentifier(TNoteKind kind);

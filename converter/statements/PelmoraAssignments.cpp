@@ -93,12 +93,11 @@ void TPelmoraTranslator::translateAssignment(const std::string* rereadSource) {
       prefix = "new ";
       m_oNames.declareName(name);
     }
-    const std::string value = m_oExpr.getExpression();
+    std::string value = m_oExpr.getExpression();
     if (!prefix.empty() && isArrayOfOneNumber(value)) addNote(TNoteKind::ArrayOfOneNumber);
-    statement = std::move(name);
-    statement += " = ";
-    statement += prefix;
-    statement += value;
+    if (inClass() && prefix == "new " && !value.ends_with(')')) value += "()";
+    statement = inClass() ? indexedSetterCall(name, prefix + value) : std::string();
+    if (statement.empty()) statement = name + " = " + prefix + value;
   } else if (beginsArgument(next, ln.peekTokenType())) {
     statement = name + "(" + readArguments(true) + ")";
   } else {

@@ -94,12 +94,12 @@ void TPelmoraTranslator::translateDim() {
   bool notedBounds = false;
   while (true) {
     std::string name = ln.getToken(true);
-    if (name == "Preserve") name = ln.getToken(true);
-    // A member ("ReDim .Items(n)", "ReDim o.Items(n)") is no variable.
+    if (name == "Preserve" || (name == "WithEvents" && inClass())) name = ln.getToken(true);
     // "Dim n%" declares an Integer as "Dim n As Integer" does. Read before
     // any look-ahead, which forgets the name's type character.
     std::string_view typeCharacterType;
     if (keepsNotes()) typeCharacterType = typeOfTypeCharacter(typeCharacterAfter(name, ln));
+    // A member ("ReDim .Items(n)", "ReDim o.Items(n)") is no variable.
     if (name == "." || memberFollows(ln)) {
       writeForManualWork(ln.getLineFrom(start));
       return;
@@ -124,6 +124,7 @@ void TPelmoraTranslator::translateDim() {
       ln.skipToken();
       if (ln.peek() == "New") {
         createdWithNew = true;
+        addNote(TNoteKind::NewAtDeclaration);
         ln.skipToken();
       }
       typeText = m_oExpr.getName();

@@ -32,6 +32,10 @@ void TPelmoraTranslator::translate() {
 
   if (trimView(token).empty()) {
     passEmptyLine();
+  } else if (isClassDeclaration()) {
+    translateClassDeclaration();
+  } else if (token == "RaiseEvent" && inClass()) {
+    translateRaiseEvent();
   } else if (token == "Dim" || token == "ReDim" || token == "Global" || token == "Const") {
     translateDim();
   } else if (token == "If") {

@@ -10,8 +10,9 @@ void TPelmoraTranslator::translateSub() {
   m_oNames.enterSub();
   ln.skipToken();  // Sub
   const std::string name = ln.getToken(true);
+  const std::string head = enterProcedure(name);
   const std::string parameters = translateParameters();
-  writeLine("function ", name, "(", parameters, ") {");
+  writeLine(head, "(", parameters, ") {");
   {
     TPelmoraWriter::TIndent body(m_oWriter);
     nextStatement();
@@ -19,6 +20,7 @@ void TPelmoraTranslator::translateSub() {
     ln.skipToken();  // End Sub
   }
   writeLine("}");
+  leaveProcedure();
   m_oNames.leaveSub();
   m_oConv.advance();
 }
@@ -28,10 +30,13 @@ void TPelmoraTranslator::translateFunction() {
   TPelmoraLine& ln = line();
   m_oNames.enterSub();
   ln.skipToken();  // Function
-  const std::string name = ln.getToken(true);
+  const std::string declared = ln.getToken(true);
   const std::string typeCharacter(ln.getTypeCharacter());  // "%" of "F%()"
+  const std::string head = enterProcedure(declared);
+  const std::string name = functionResult(declared);
   m_oNames.setFunctionName(name);
   if (ln.isPropertyGet() && name.starts_with("Get")) m_oNames.setPropertyName(name.substr(3));
+  if (inClass()) m_oNames.setPropertyName(name);
   const std::string parameters = translateParameters();
 
   // The result type as written, without the word As: "As Long" gives "Long".
@@ -49,19 +54,22 @@ void TPelmoraTranslator::translateFunction() {
   const std::string declaredResult = resultType.empty() ? typeCharacter : resultType;
   if (!resultType.empty()) resultType = " // " + resultType;
 
-  writeLine("function ", name, "(", parameters, ") {", resultType);
+  writeLine(head, "(", parameters, ") {", resultType);
   {
     TPelmoraWriter::TIndent body(m_oWriter);
-    noteFunctionResult(declaredResult, "_" + name);
-    writeLine("var _", name, " = \"\"; // Stores return value");
+    if (!name.empty()) {
+      noteFunctionResult(declaredResult, "_" + name);
+      writeLine("var _", name, " = \"\"; // Stores return value");
+    }
     nextStatement();
     translateUntil({"End Function"}, TAtEnd::Fail);
     ln.skipToken();  // End Function
-    writeLine("return _", name, ";");
+    if (!name.empty()) writeLine("return _", name, ";");
   }
   m_oNames.setFunctionName("");
   m_oNames.setPropertyName("");
   writeLine("}");
+  leaveProcedure();
   m_oNames.leaveSub();
   m_oConv.advance();
 }

@@ -10,6 +10,13 @@ TPelmoraTranslator::TPelmoraTranslator(bool iKeepNotes)
     : m_pNotes(iKeepNotes ? std::make_unique<TPelmoraNoteCollector>(m_oConv.getCurrentLine())
                           : nullptr) {}
 
+TPelmoraTranslator::TPelmoraTranslator(bool iKeepNotes, TClassNames& classNames,
+                                       std::vector<TModuleStatement>& statements)
+    : TPelmoraTranslator(iKeepNotes) {
+  m_oNames.setClassNames(&classNames);
+  m_pModuleStatements = &statements;
+}
+
 std::vector<TPelmoraNote> TPelmoraTranslator::takeNotes() {
   return m_pNotes ? m_pNotes->takeNotes() : std::vector<TPelmoraNote>();
 }
@@ -21,7 +28,12 @@ std::vector<std::string> TPelmoraTranslator::conversionPelmora(
   m_oWriter.expectLines(m_oConv.getLineCount());
   try {
     m_oConv.advance();
-    while (m_oConv.isCurrentLineConditional() || !line().atEnd()) translate();
+    while (m_oConv.isCurrentLineConditional() || !line().atEnd()) {
+      const int32_t at = m_oConv.getCurrentLineNumber();
+      const size_t first = m_oWriter.size();
+      translate();
+      if (m_pModuleStatements) m_pModuleStatements->push_back({at, first, m_oWriter.size()});
+    }
   } catch (TPelmoraException& error) {
     error.setSourceLine(m_oConv.getCurrentSourceLine());
     throw;

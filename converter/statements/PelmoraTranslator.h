@@ -19,6 +19,16 @@
 #include "source/PelmoraConv.h"
 #include "statements/PelmoraWriter.h"
 
+class TClassNames;
+
+// One statement at module level: the prepared line it begins on and the
+// output lines it wrote, [iFirstOutput, iEndOutput).
+struct TModuleStatement {
+  int32_t iLine;
+  size_t iFirstOutput;
+  size_t iEndOutput;
+};
+
 class TPelmoraTranslator {
  public:
   // Blocks open at once before a conversion refuses to go deeper.
@@ -27,6 +37,11 @@ class TPelmoraTranslator {
   // With `iKeepNotes`, the conversion keeps notes where the JavaScript
   // means something else than the VBA; the output is the same either way.
   explicit TPelmoraTranslator(bool iKeepNotes = false);
+  // A class module: the class's names are read and the procedure being
+  // translated is told to them; each statement at module level is recorded
+  // in `statements`, so that the module layer can place its lines.
+  TPelmoraTranslator(bool iKeepNotes, TClassNames& classNames,
+                     std::vector<TModuleStatement>& statements);
   TPelmoraTranslator(const TPelmoraTranslator&) = delete;
   TPelmoraTranslator& operator=(const TPelmoraTranslator&) = delete;
 
@@ -134,6 +149,22 @@ class TPelmoraTranslator {
   void translateDo();
   void translateWhile();
 
+  // Class modules (PelmoraClassStatements.cpp).
+  bool inClass() const { return m_oNames.getClassNames() != nullptr; }
+  // The procedure `name` whose header is the current line is entered; gives
+  // the head of its first line: "function Name", or the class member's.
+  std::string enterProcedure(const std::string& name);
+  void leaveProcedure();
+  // The result variable of the Function entered ("_" + this); empty for a setter.
+  std::string functionResult(const std::string& name) const;
+  // Event and Implements lines, which the class states in its own way.
+  bool isClassDeclaration() const;
+  void translateClassDeclaration();
+  void translateRaiseEvent();
+  // "m.Cell(r, c) = v" as "m.setCell(r, c, v)" for an indexed property with
+  // a setter; empty for any other assignment.
+  std::string indexedSetterCall(const std::string& target, const std::string& value) const;
+
   // Type, Enum, With and On Error.
   void translateType();
   // The next token is "Enum" (any letter case) and a name follows it.
@@ -163,4 +194,5 @@ class TPelmoraTranslator {
   int32_t m_iRereadLine = -1;  // the prepared line last re-read for a comma after a name
   int m_iWithNewCount = 0;     // "With New" blocks so far: each names its object
   int32_t m_iStartValueNoteLine = 0;  // the source line of the last note on start values
+  std::vector<TModuleStatement>* m_pModuleStatements = nullptr;  // a class module's
 };

@@ -32,6 +32,8 @@ class TPelmoraWriter {
   // A construct commented out for manual work: "// " + text + the marker.
   static std::string markManual(const std::string& text);
 
+  // Lines written so far.
+  size_t size() const { return m_lstOutput.size(); }
   int32_t getDepth() const { return m_iDepth; }
   void indent() { ++m_iDepth; }
   // Never below 0.

@@ -6,7 +6,7 @@
 // Option Compare Text; // <<<!!! Manual modification necessary!
 // option explicit
 // OPTION	EXPLICIT
-// ATTRIBUTE VB_Exposed = False // class
+// ATTRIBUTE VB_Description = "Totals" // comment
 // Option Private Module; // <<<!!! Manual modification necessary!
 // Option Explicit On; // <<<!!! Manual modification necessary!
 // Option Compare Database; // <<<!!! Manual modification necessary!

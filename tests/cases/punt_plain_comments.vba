@@ -6,7 +6,7 @@ Option Base 1
 Option Compare Text
 option explicit
 OPTION	EXPLICIT
-ATTRIBUTE VB_Exposed = False ' class
+ATTRIBUTE VB_Description = "Totals" ' comment
 Option Private Module
 Option Explicit On
 Option Compare Database

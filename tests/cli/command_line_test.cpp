@@ -161,6 +161,14 @@ const std::string kModuleBodyJs =
     "function Form_Click() {\n"
     "  x = 1;\n"
     "}\n";
+// The body in a class or form module: one class named by its VB_Name line.
+const std::string kClassStart =
+    "// Attribute VB_Name = \"Form1\"\n"
+    "class Form1 {\n"
+    "  Form_Click() {\n"
+    "    x = 1;\n"
+    "  }\n";
+const std::string kModuleBodyAsClassJs = kClassStart + "}\n";
 
 struct CliCase {
   std::string name{};
@@ -228,19 +236,27 @@ const CliCase kCliCases[] = {
      .args = {"m.bas"},
      .out = "x = 1;\ny = 2;\nz = 3;\nw = 4;\n"},
 
-    // The designer header: skipped for .cls and .frm only, and only when present.
+    // The designer header: skipped for .cls and .frm only, and only when
+    // present; their code converts as one class.
     {.name = "ClassHeader",
      .files = {{"Form1.cls", kClassHeader + kModuleBody}},
      .args = {"Form1.cls"},
-     .out = kModuleBodyJs},
+     .out = kModuleBodyAsClassJs},
     {.name = "FormHeaderUpperCaseExtension",
      .files = {{"Form1.FRM", kFormHeader + kModuleBody}},
      .args = {"Form1.FRM"},
-     .out = kModuleBodyJs},
+     .out = kModuleBodyAsClassJs},
     {.name = "ClassWithoutHeader",
      .files = {{"Form1.cls", kModuleBody}},
      .args = {"Form1.cls"},
-     .out = kModuleBodyJs},
+     .out = kModuleBodyAsClassJs},
+    {.name = "ClassNamedAfterItsFileWithoutANameLine",
+     .files = {{"Account.cls", "Public Owner\r\n"}},
+     .args = {"Account.cls"},
+     .out = "class Account {\n  Owner; \n}\n"},
+    {.name = "ClassHeaderOnStandardInput",
+     .input = kClassHeader + kModuleBody,
+     .out = kModuleBodyAsClassJs},
     {.name = "HeaderKeptInStandardModule",
      .files = {{"m.bas", "VERSION 1.0 CLASS\nAttribute VB_Name = \"m\"\n"}},
      .args = {"m.bas"},
@@ -324,7 +340,7 @@ const CliCase kCliCases[] = {
      .files = {{"a.bas", kGood}, {"src/Form1.cls", kClassHeader + kModuleBody}},
      .args = {"--out-dir", "out/js", "a.bas", "src/Form1.cls"},
      .err = summary("2 files, 0 failed"),
-     .written = {{"out/js/a.js", kGoodJs}, {"out/js/Form1.js", kModuleBodyJs}}},
+     .written = {{"out/js/a.js", kGoodJs}, {"out/js/Form1.js", kModuleBodyAsClassJs}}},
     {.name = "OutDirExisting",
      .files = {{"a.bas", kGood}, {"out/keep.txt", "kept"}},
      .args = {"--out-dir=out", "a.bas"},
@@ -386,8 +402,8 @@ const CliCase kCliCases[] = {
      .args = {"--out-dir", "js", "src"},
      .err = summary("3 files, 0 failed"),
      .written = {{"js/a.js", kGoodJs},
-                 {"js/Forms/Main.js", kModuleBodyJs},
-                 {"js/Classes/Deep/C.js", kModuleBodyJs}}},
+                 {"js/Forms/Main.js", kModuleBodyAsClassJs},
+                 {"js/Classes/Deep/C.js", kModuleBodyAsClassJs}}},
     {.name = "FolderWithTrailingSlashAndAFile",
      .files = {{"src/Sub/a.bas", kGood}, {"b.bas", "y = 2\n"}},
      .args = {"--out-dir=js", "src/", "b.bas"},
@@ -402,13 +418,13 @@ const CliCase kCliCases[] = {
      .args = {"--report", "r.csv", "--out-dir", "out", "p"},
      .err = summary("3 files, 0 failed"),
      .written = {{"out/a.js", kGoodJs},
-                 {"out/b.js", kGoodJs},
-                 {"out/Z/z.js", kGoodJs},
+                 {"out/b.js", kGoodJs + "class b {\n}\n"},
+                 {"out/Z/z.js", kGoodJs + "class z {\n}\n"},
                  {"r.csv",
                   "path,status,source lines,output lines,lines needing manual work,notes,error\n"
-                  "p/Z/z.fRm,converted,1,1,0,0,\n"
+                  "p/Z/z.fRm,converted,1,3,0,0,\n"
                   "p/a.BAS,converted,1,1,0,0,\n"
-                  "p/b.Cls,converted,1,1,0,0,\n"}}},
+                  "p/b.Cls,converted,1,3,0,0,\n"}}},
     {.name = "FolderWithoutVbaFiles",
      .files = {{"empty/notes.txt", "not VBA"}, {"empty/sub/x.vbs", kGood}},
      .args = {"--out-dir", "js", "empty"},
@@ -553,7 +569,7 @@ const CliCase kCliCases[] = {
     {.name = "NotesCountTheDesignerHeader",
      .files = {{"c.cls", kClassHeader + kModuleBody + "Sub S(n)\r\n    n = 1\r\nEnd Sub\r\n"}},
      .args = {"--notes", "c.cls"},
-     .out = kModuleBodyJs + "function S(n) {\n  n = 1;\n}\n",
+     .out = kClassStart + "  S(n) {\n    n = 1;\n  }\n}\n",
      .err = "c.cls:10: note: VBA passes n ByRef, so this assignment changes the caller's variable "
             "too; here only the procedure's own copy changes. [byref-assignment]\n"},
     {.name = "NotesFileByFileAndInTheSummary",

@@ -85,6 +85,7 @@ class TWindowFilesTest : public QObject {
 
   void openAndSaveThroughTheMenu();
   void errorLineInAFileWithAHeader();
+  void classModulePastedWithItsHeader();
   void drop_data();
   void drop();
   void dropOfOtherThanAFile();
@@ -110,7 +111,9 @@ void TWindowFilesTest::openAndSaveThroughTheMenu() {
   // Opening converts at once.
   const QString js = m_window.lower().text();
   QVERIFY(js.contains(QString::fromUtf8("// Prices in \u20ac")));
-  QVERIFY(js.contains("function Gross(net) {"));
+  // A form module's code is one class.
+  QVERIFY(js.contains("class Prices {"));
+  QVERIFY(js.contains("  Gross(net) {"));
   QVERIFY(m_window.m_lstErrors.isEmpty());
 
   const QString saved = m_files.filePath("Prices.js");
@@ -136,6 +139,19 @@ void TWindowFilesTest::errorLineInAFileWithAHeader() {
   QTest::mouseClick(&m_window.button(), Qt::LeftButton);
   QCOMPARE(m_window.m_lstErrors.last(),
            QString("Unexpected end of file, line (EOF)\n\nAt line 9.\nThe If opened at line 8 is not closed."));
+}
+
+void TWindowFilesTest::classModulePastedWithItsHeader() {
+  m_window.upper().setText(
+      "VERSION 1.0 CLASS\nBEGIN\nEND\nAttribute VB_Name = \"Pasted\"\nSub S()\n  If a Then\nEnd Sub\n");
+  QTest::mouseClick(&m_window.button(), Qt::LeftButton);
+  // Lines as the editor counts them, the header among them.
+  QCOMPARE(m_window.m_lstErrors.last(),
+           QString("Unexpected end of file, line (EOF)\n\nAt line 8.\nThe If opened at line 6 is not closed."));
+
+  m_window.upper().setText("VERSION 1.0 CLASS\nBEGIN\nEND\nAttribute VB_Name = \"Pasted\"\nSub S()\nEnd Sub\n");
+  QTest::mouseClick(&m_window.button(), Qt::LeftButton);
+  QVERIFY(m_window.lower().text().contains("class Pasted {\n  S() {"));
 }
 
 void TWindowFilesTest::drop_data() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "DesignerHeader.h"
@@ -69,6 +70,38 @@ TEST(DesignerHeader, IsExpectedInClassAndFormModules) {
       {"a.txt", false}, {"cls", false}, {"a.cls.bak", false},
   };
   for (const auto& [file, expected] : kFiles) EXPECT_EQ(mayHaveDesignerHeader(file), expected) << file;
+}
+
+TEST(DesignerHeader, FileNamesTellTheModuleKind) {
+  const std::tuple<const char*, TModuleKind, const char*> kFiles[] = {
+      {"dir/Account.cls", TModuleKind::Class, "Account"},
+      {"UserForm1.FRM", TModuleKind::Form, "UserForm1"},
+      {"Main.bas", TModuleKind::Standard, "Main"},
+      {"a.cls.bak", TModuleKind::Standard, "a.cls"},
+  };
+  for (const auto& [file, kind, name] : kFiles) {
+    const TModuleOptions module = moduleOfFile(file);
+    EXPECT_EQ(module.oKind, kind) << file;
+    EXPECT_EQ(module.sName, name) << file;
+  }
+}
+
+TEST(DesignerHeader, ClassHeaderWithoutAFileName) {
+  Lines lines = {"VERSION 1.0 CLASS", "BEGIN", "END", "Attribute VB_Name = \"C\"", "x = 1"};
+  TModuleOptions module;
+  EXPECT_EQ(dropClassHeader(lines, module), 3);
+  EXPECT_EQ(lines, (Lines{"Attribute VB_Name = \"C\"", "x = 1"}));
+  EXPECT_EQ(module.oKind, TModuleKind::Class);
+
+  // A form's header, or one without a name line, is no class module's.
+  for (Lines other : {Lines{"VERSION 5.00", "Begin VB.Form F", "End", "Attribute VB_Name = \"F\""},
+                      Lines{"VERSION 1.0 CLASS", "x = 1"}}) {
+    const Lines before = other;
+    TModuleOptions unchanged;
+    EXPECT_EQ(dropClassHeader(other, unchanged), 0);
+    EXPECT_EQ(other, before);
+    EXPECT_EQ(unchanged.oKind, TModuleKind::Standard);
+  }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 "use strict";
-// End to end: each programs/NAME.vba is converted by the real converter,
-// run by Node with the runtime preloaded (its Sub Main called), and its
-// printed output compared with programs/NAME.out.
+// End to end: each programs/NAME.vba, or each folder programs/NAME of
+// modules (class modules among them), is converted by the real converter in
+// one run (a folder's files in name order, their outputs one after the
+// other), run by Node with the runtime preloaded (its Sub Main called), and
+// its printed output compared with programs/NAME.out.
 const { describe, it, before, after } = require("node:test");
 const assert = require("node:assert/strict");
 const { execFileSync } = require("node:child_process");
@@ -22,10 +24,22 @@ describe("VBA programs run with the runtime", () => {
   });
   after(() => fs.rmSync(folder, { recursive: true, force: true }));
 
-  for (const file of fs.readdirSync(PROGRAMS).filter((name) => name.endsWith(".vba")).sort()) {
-    const name = path.basename(file, ".vba");
+  // The files of a program: NAME.vba alone, or the modules of the folder NAME.
+  const modulesOf = (entry) => {
+    const where = path.join(PROGRAMS, entry);
+    if (!fs.statSync(where).isDirectory()) return [where];
+    return fs.readdirSync(where).sort().map((file) => path.join(where, file));
+  };
+  const programs = fs.readdirSync(PROGRAMS).filter(
+    (entry) => entry.endsWith(".vba") || fs.statSync(path.join(PROGRAMS, entry)).isDirectory());
+
+  for (const entry of programs.sort()) {
+    const name = path.basename(entry, ".vba");
     it(name, () => {
-      const script = execFileSync(CONVERTER, [path.join(PROGRAMS, file)], { encoding: "utf8" });
+      const script = execFileSync(CONVERTER, modulesOf(entry), {
+        encoding: "utf8",
+        stdio: ["ignore", "pipe", "pipe"],
+      });
       const js = path.join(folder, name + ".js");
       fs.writeFileSync(js, script + "Main();\n");
       const output = execFileSync(process.execPath, ["-r", RUNTIME, js], { encoding: "utf8" });

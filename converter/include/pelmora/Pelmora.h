@@ -18,6 +18,13 @@
 //
 // converts alike and also tells where the JavaScript means something else
 // than the VBA (TPelmoraNote); c.lstLines is exactly what convert returns.
+//
+//   TPelmora::convert(vbaLines, {.oKind = TModuleKind::Class, .sName = "Account"});
+//
+// converts a class module (or a form module's code) as one JavaScript class,
+// named by its Attribute VB_Name line, else by sName (the file's base name),
+// else "Class1". Text whose attribute lines carry VB_PredeclaredId,
+// VB_Creatable or VB_Exposed is a class module whatever the kind given.
 #pragma once
 
 #include <string>
@@ -28,12 +35,22 @@
 #include "pelmora/PelmoraMarks.h"
 #include "pelmora/PelmoraNotes.h"
 
+// What a module is, as its file tells it.
+enum class TModuleKind { Standard, Class, Form };
+
+struct TModuleOptions {
+  TModuleKind oKind = TModuleKind::Standard;
+  std::string sName;  // the file's base name: "Account" for Account.cls
+};
+
 class TPelmora {
  public:
   TPelmora() = delete;
 
-  static std::vector<std::string> convert(const std::vector<std::string>& lstVBACode);
-  static TPelmoraConversion convertWithNotes(const std::vector<std::string>& lstVBACode);
+  static std::vector<std::string> convert(const std::vector<std::string>& lstVBACode,
+                                          const TModuleOptions& options = {});
+  static TPelmoraConversion convertWithNotes(const std::vector<std::string>& lstVBACode,
+                                             const TModuleOptions& options = {});
 
   // True when the text is well-formed UTF-8, as convert requires.
   static bool isValidUtf8(std::string_view sText);

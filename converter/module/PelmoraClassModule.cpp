@@ -1,0 +1,31 @@
+#include "module/PelmoraClassModule.h"
+
+#include "module/PelmoraClassLayout.h"
+#include "module/PelmoraClassOutline.h"
+#include "source/PrepareSource.h"
+#include "statements/PelmoraTranslator.h"
+
+namespace {
+
+// The name VBA gives a new class module.
+constexpr const char* kDefaultClassName = "Class1";
+
+}  // namespace
+
+TPelmoraConversion convertClassModule(const std::vector<std::string>& lstVBACode,
+                                      const std::string& fallbackName, bool keepNotes) {
+  TPreparedSource source;
+  source.cleanup(lstVBACode);
+  TClassOutline outline = outlineClass(source);
+  if (outline.sName.empty())
+    outline.sName = fallbackName.empty() ? kDefaultClassName : fallbackName;
+  outline.oNames.setClassName(outline.sName);
+
+  std::vector<TModuleStatement> statements;
+  TPelmoraTranslator translator(keepNotes, outline.oNames, statements);
+  TPelmoraConversion conversion;
+  const std::vector<std::string> lines = translator.conversionPelmora(lstVBACode);
+  conversion.lstNotes = translator.takeNotes();
+  conversion.lstLines = layOutClass(outline, lines, statements, conversion.lstNotes);
+  return conversion;
+}

@@ -1,0 +1,12 @@
+// A class module converted: its outline read first, its statements
+// translated with the class's names, then laid out as one class.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "pelmora/PelmoraNotes.h"
+
+// `fallbackName` names the class when no Attribute VB_Name does.
+TPelmoraConversion convertClassModule(const std::vector<std::string>& lstVBACode,
+                                      const std::string& fallbackName, bool keepNotes);
