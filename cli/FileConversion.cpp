@@ -12,7 +12,7 @@
 namespace {
 
 TSourceText readSource(const std::string& sPath, TEncoding encoding) {
-  if (sPath == "-") return decodeSource(readStandardInput(), encoding, false);
+  if (sPath == "-") return decodeSource(readStandardInput(), encoding, false, "standard input");
   return readSourceFile(sPath, encoding);
 }
 

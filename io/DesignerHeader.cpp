@@ -1,6 +1,7 @@
 #include "DesignerHeader.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "AsciiText.h"
 
@@ -20,13 +21,13 @@ bool mayHaveDesignerHeader(const std::filesystem::path& file) {
   return extension == ".cls" || extension == ".frm";
 }
 
-int dropDesignerHeader(std::vector<std::string>& lstLines) {
-  if (lstLines.empty() || !startsWithWord(lstLines.front(), "version")) return 0;
+std::vector<std::string> takeDesignerHeader(std::vector<std::string>& lstLines) {
+  if (lstLines.empty() || !startsWithWord(lstLines.front(), "version")) return {};
   const auto name = std::find_if(lstLines.begin(), lstLines.end(), [](const std::string& line) {
     return TAsciiText::lower(TAsciiText::trimLeft(line)).starts_with("attribute vb_name");
   });
-  if (name == lstLines.end()) return 0;
-  const auto headerLines = static_cast<int>(name - lstLines.begin());
+  if (name == lstLines.end()) return {};
+  std::vector<std::string> header(std::make_move_iterator(lstLines.begin()), std::make_move_iterator(name));
   lstLines.erase(lstLines.begin(), name);
-  return headerLines;
+  return header;
 }
