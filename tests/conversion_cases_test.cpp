@@ -66,6 +66,12 @@ TEST_P(ConversionCase, ConvertsAsExpected) {
       EXPECT_GE(note.iSourceLine, 1) << note.sIdentifier;
       EXPECT_LE(note.iSourceLine, static_cast<int32_t>(input.size())) << note.sIdentifier;
     }
+    // Every output line maps to a line of the source, never backwards.
+    ASSERT_EQ(withNotes.lstSourceLines.size(), output.size());
+    for (size_t i = 0; i < output.size(); ++i) {
+      EXPECT_GE(withNotes.lstSourceLines[i], i == 0 ? 1 : withNotes.lstSourceLines[i - 1]) << i;
+      EXPECT_LE(withNotes.lstSourceLines[i], static_cast<int32_t>(input.size())) << i;
+    }
   } else {
     const auto expected = readLines(expectedErr);
     EXPECT_EQ(error, expected.empty() ? "" : expected.front());
