@@ -66,3 +66,15 @@ std::optional<std::string> encodeSource(const std::vector<std::string>& lstLines
   }
   return encodeText(text, format.m_oEncoding, format.m_bByteOrderMark);
 }
+
+std::string joinLines(const std::vector<std::string>& lstLines) {
+  size_t size = 0;
+  for (const std::string& line : lstLines) size += line.size() + 1;
+  std::string text;
+  text.reserve(size);
+  for (size_t i = 0; i < lstLines.size(); ++i) {
+    if (i > 0) text += '\n';
+    text += lstLines[i];
+  }
+  return text;
+}

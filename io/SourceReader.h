@@ -32,6 +32,9 @@ struct TSourceText {
 // A line end is CRLF, LF or a lone CR; a final line end opens no new line.
 std::vector<std::string> splitLines(std::string_view sText);
 
+// The lines joined by LF, the last one without.
+std::string joinLines(const std::vector<std::string>& lstLines);
+
 // Decodes the bytes and splits them into lines. With bMayHaveHeader, a
 // designer header at the top is skipped. Bytes that are not text throw
 // TIoError "NAME: not a text file".
