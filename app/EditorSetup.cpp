@@ -40,7 +40,7 @@ void setUpMarkers(QsciScintilla& editor) {
 
 }  // namespace
 
-void setUpEditor(QsciScintilla& editor, QsciLexer& lexer, const char* sName, const QString& sText) {
+void setUpEditor(QsciScintilla& editor, QsciLexer& lexer, const char* sName) {
   editor.setObjectName(sName);
   editor.setUtf8(true);
   editor.setEolMode(QsciScintilla::EolUnix);
@@ -62,7 +62,6 @@ void setUpEditor(QsciScintilla& editor, QsciLexer& lexer, const char* sName, con
                    [&editor] { fitLineNumberMargin(editor); });
   QObject::connect(&editor, &QsciScintillaBase::SCN_ZOOM, &editor,
                    [&editor] { fitLineNumberMargin(editor); });
-  editor.setText(sText);
   fitLineNumberMargin(editor);
 }
 

@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
   const QString source = parser.positionalArguments()[0];
   const QString image = parser.positionalArguments()[1];
 
-  TForm1 form;
+  TConverterWindow form;
   std::unique_ptr<QMessageBox> box;
   form.setErrorDisplay([&](const QString& title, const QString& text) {
     box = makeErrorBox(&form, title, text);
