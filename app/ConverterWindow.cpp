@@ -109,6 +109,15 @@ TConverterWindow::TConverterWindow(QWidget* parent)
   showStates();
 }
 
+// The editors go one after the other; the first must not reach the second
+// through the window.
+TConverterWindow::~TConverterWindow() {
+  for (QsciScintilla* editor : {&m_oSourceEditor, &m_oOutputEditor}) {
+    editor->disconnect(this);
+    editor->verticalScrollBar()->disconnect(this);
+  }
+}
+
 void TConverterWindow::setErrorDisplay(TErrorDisplay display) { m_oErrorDisplay = std::move(display); }
 
 void TConverterWindow::setUpClientArea() {
@@ -150,7 +159,10 @@ void TConverterWindow::setUpEditors() {
     connect(editor, &QsciScintillaBase::SCN_ZOOM, this, [this, editor] { followZoomOf(*editor); });
     connect(editor, &QsciScintilla::cursorPositionChanged, this, [this, editor] {
       if (editor == m_pActiveEditor) showCursorPosition();
+      linkFrom(*editor);
     });
+    connect(editor->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this, editor] { scrollLinkedFrom(*editor); });
   }
   connect(&m_oSourceEditor, &QsciScintilla::textChanged, this, &TConverterWindow::sourceEdited);
   connect(&m_oOutputEditor, &QsciScintilla::textChanged, this, &TConverterWindow::outputEdited);

@@ -56,6 +56,7 @@ class TConverterWindow : public QMainWindow {
   using TErrorDisplay = std::function<void(const QString& sTitle, const QString& sText)>;
 
   explicit TConverterWindow(QWidget* parent = nullptr);
+  ~TConverterWindow() override;
 
   void setErrorDisplay(TErrorDisplay display);
 
@@ -111,6 +112,12 @@ class TConverterWindow : public QMainWindow {
   qsizetype markManualLines(const std::vector<std::string>& lstLines);
   std::optional<TFileOrigin> fileOrigin();
   void setOutputState(TOutputState state);
+  // The lines of the other editor that the editor's cursor line came from
+  // or gave, tinted and in view; scrolling one editor scrolls the other to
+  // the matching lines.
+  void linkFrom(QsciScintilla& editor);
+  void scrollLinkedFrom(QsciScintilla& editor);
+  QsciScintilla& otherEditor(const QsciScintilla& editor);
   void showStates();
 
   // Files (ConverterWindowFiles.cpp).
@@ -195,5 +202,9 @@ class TConverterWindow : public QMainWindow {
   quint64 m_iRequestedVersion = 0;
   quint64 m_iExplicitRequest = 0;
   TOutputState m_oOutputState = TOutputState::Current;
+  // The newest conversion's line map: for each JavaScript line, the VBA
+  // line (1-based) it came from.
+  std::vector<int32_t> m_lstSourceLines;
+  bool m_bLinking = false;
   bool m_bAskingAboutDisk = false;
 };

@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QStringList>
 
+#include <algorithm>
+
 #include "ConverterWindow.h"
 #include "EditorSetup.h"
 #include "StatusText.h"
@@ -68,6 +70,7 @@ void TConverterWindow::showConversion(const std::shared_ptr<const TConversionRes
     m_oBusyDelay.stop();
     m_oBusySign.hide();
     m_oOutputFiller.fill({}, {});
+    m_lstSourceLines.clear();
     showFailure(*result->m_oError, result->m_iRequest == m_iExplicitRequest);
     return;
   }
@@ -85,6 +88,7 @@ void TConverterWindow::finishOutput(const TConversionResult& result) {
       result.m_iMilliseconds, markManualLines(conversion.lstLines),
       static_cast<qsizetype>(conversion.lstNotes.size())));
   m_oOutputEditor.setModified(false);
+  m_lstSourceLines = conversion.lstSourceLines;
   setOutputState(m_iRequestedVersion == m_iSourceVersion ? TOutputState::Current : TOutputState::OutOfDate);
 }
 
@@ -147,4 +151,50 @@ qsizetype TConverterWindow::markManualLines(const std::vector<std::string>& lstL
     ++count;
   }
   return count;
+}
+
+QsciScintilla& TConverterWindow::otherEditor(const QsciScintilla& editor) {
+  return &editor == &m_oSourceEditor ? m_oOutputEditor : m_oSourceEditor;
+}
+
+void TConverterWindow::linkFrom(QsciScintilla& editor) {
+  if (m_bLinking) return;
+  QsciScintilla& other = otherEditor(editor);
+  other.markerDeleteAll(kLinkedLine);
+  editor.markerDeleteAll(kLinkedLine);
+  int line = 0;
+  int index = 0;
+  editor.getCursorPosition(&line, &index);
+  std::vector<int> matching;
+  if (&editor == &m_oOutputEditor) {
+    if (static_cast<size_t>(line) < m_lstSourceLines.size()) matching.push_back(m_lstSourceLines[line] - 1);
+  } else {
+    for (size_t i = 0; i < m_lstSourceLines.size(); ++i)
+      if (m_lstSourceLines[i] == line + 1) matching.push_back(static_cast<int>(i));
+  }
+  if (matching.empty() || matching.front() >= other.lines()) return;
+  for (const int match : matching) other.markerAdd(match, kLinkedLine);
+  m_bLinking = true;
+  const int first = other.firstVisibleLine();
+  const auto visible = static_cast<int>(other.SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN));
+  if (matching.front() < first || matching.front() >= first + visible)
+    other.setFirstVisibleLine(std::max(0, matching.front() - visible / 2));
+  m_bLinking = false;
+}
+
+void TConverterWindow::scrollLinkedFrom(QsciScintilla& editor) {
+  if (m_bLinking || m_lstSourceLines.empty()) return;
+  const int top = editor.firstVisibleLine();
+  int target = 0;
+  if (&editor == &m_oOutputEditor) {
+    if (static_cast<size_t>(top) >= m_lstSourceLines.size()) return;
+    target = m_lstSourceLines[top] - 1;
+  } else {
+    const auto at = std::lower_bound(m_lstSourceLines.begin(), m_lstSourceLines.end(), top + 1);
+    if (at == m_lstSourceLines.end()) return;
+    target = static_cast<int>(at - m_lstSourceLines.begin());
+  }
+  m_bLinking = true;
+  otherEditor(editor).setFirstVisibleLine(target);
+  m_bLinking = false;
 }

@@ -34,6 +34,7 @@ void setUpMarkers(QsciScintilla& editor) {
   defineMarker(editor, kOpenBlockSymbol, QsciScintilla::RightArrow, QColor(0x90, 0x00, 0x00),
                QColor(0xf0, 0x90, 0x90));
   defineLineMarker(editor, kOpenBlockLine, QColor(0xff, 0xee, 0xee));
+  defineLineMarker(editor, kLinkedLine, QColor(0xe4, 0xec, 0xf8));
   defineMarker(editor, kNoteSymbol, QsciScintilla::Bookmark, QColor(0x20, 0x40, 0x80),
                QColor(0x60, 0x90, 0xe0));
 }

@@ -23,6 +23,7 @@ enum TEditorMarker : int {
   kOpenBlockSymbol = 4,  // upper editor: where the block left open begins
   kOpenBlockLine = 5,
   kNoteSymbol = 6,       // lower editor: a line with notes
+  kLinkedLine = 7,       // either editor: the lines the other editor's cursor line came from or gave
 };
 constexpr unsigned kSymbolMarkers =
     (1u << kManualSymbol) | (1u << kErrorSymbol) | (1u << kOpenBlockSymbol) | (1u << kNoteSymbol);

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "EditorSetup.h"
 #include "window_fixture.h"
 
 namespace {
@@ -75,6 +76,8 @@ class TWindowEditsTest : public QObject {
   void utf16Modules();
   void convertsAsTheUserTypes();
   void largeModuleKeepsTheWindowAnswering();
+  void f8ShowsBothSides();
+  void cursorLinksTheLines();
 
  private:
   QTemporaryDir m_settingsFolder;
@@ -254,6 +257,32 @@ void TWindowEditsTest::largeModuleKeepsTheWindowAnswering() {
   ticks.stop();
   QVERIFY2(longestGap <= 100, qPrintable(QString("longest gap %1 ms").arg(longestGap)));
   QVERIFY(m_window.lower().text().startsWith("// total"));
+}
+
+// The manual line in the JavaScript and the VBA line it came from, both
+// tinted, both in view.
+void TWindowEditsTest::f8ShowsBothSides() {
+  QString vba;
+  for (int i = 0; i < 200; ++i) vba += QString("x%1 = %1\n").arg(i);
+  vba += "Sub S()\n  End If\nEnd Sub";
+  m_window.convert(vba);
+  m_window.lower().setCursorPosition(0, 0);
+  m_window.upper().setFirstVisibleLine(0);
+  m_window.action("ViewNextManual").trigger();
+  QCOMPARE(TWindowFixture::cursorLine(m_window.lower()), 201);
+  QTRY_COMPARE(TWindowFixture::markedLines(m_window.upper(), kLinkedLine), QList<int>{201});
+  const int first = m_window.upper().firstVisibleLine();
+  const auto visible = m_window.upper().SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN);
+  QVERIFY2(first > 0 && first <= 201 && 201 < first + visible, qPrintable(QString::number(first)));
+}
+
+void TWindowEditsTest::cursorLinksTheLines() {
+  m_window.convert("x = 1\nIf a Then b = 1 Else b = 2\ny = 2");
+  m_window.upper().setCursorPosition(1, 0);
+  QTRY_COMPARE(TWindowFixture::markedLines(m_window.lower(), kLinkedLine), (QList<int>{1, 2, 3, 4, 5}));
+  m_window.lower().setCursorPosition(6, 0);
+  QTRY_COMPARE(TWindowFixture::markedLines(m_window.upper(), kLinkedLine), QList<int>{2});
+  QCOMPARE(TWindowFixture::markedLines(m_window.lower(), kLinkedLine), QList<int>());
 }
 
 QTEST_MAIN(TWindowEditsTest)
