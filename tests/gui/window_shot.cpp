@@ -76,6 +76,8 @@ int main(int argc, char** argv) {
   }
   QTest::qWait(200);
   if (!form.openFile(source)) return fail(box->text());
+  if (!QTest::qWaitFor([&form] { return !form.isConverting(); }, 60000))
+    return fail(QStringLiteral("the conversion does not end"));
   QTest::qWait(300);
   if (parser.isSet(error) != bool(box))
     return fail(box ? QStringLiteral("unexpected error: ") + box->text() : QStringLiteral("no error"));
