@@ -61,6 +61,21 @@ void TConverterWindow::setUpFileMenu() {
 void TConverterWindow::setUpEditMenu() {
   QMenu& menu = *menuBar()->addMenu(QStringLiteral("&Edit"));
   menu.setObjectName(QStringLiteral("EditMenu"));
+  // On the editor that has (or last had) the focus.
+  connect(addMenuAction(menu, "EditUndo", QStringLiteral("&Undo"), {QKeySequence::Undo}), &QAction::triggered,
+          this, [this] { activeEditor().undo(); });
+  connect(addMenuAction(menu, "EditRedo", QStringLiteral("&Redo"), {QKeySequence::Redo}), &QAction::triggered,
+          this, [this] { activeEditor().redo(); });
+  menu.addSeparator();
+  connect(addMenuAction(menu, "EditCut", QStringLiteral("Cu&t"), {QKeySequence::Cut}), &QAction::triggered,
+          this, [this] { activeEditor().cut(); });
+  connect(addMenuAction(menu, "EditCopy", QStringLiteral("C&opy"), {QKeySequence::Copy}), &QAction::triggered,
+          this, [this] { activeEditor().copy(); });
+  connect(addMenuAction(menu, "EditPaste", QStringLiteral("&Paste"), {QKeySequence::Paste}), &QAction::triggered,
+          this, [this] { activeEditor().paste(); });
+  connect(addMenuAction(menu, "EditSelectAll", QStringLiteral("Select &All"), {QKeySequence::SelectAll}),
+          &QAction::triggered, this, [this] { activeEditor().selectAll(); });
+  menu.addSeparator();
   connect(addMenuAction(menu, "EditFind", QStringLiteral("&Find\u2026"), {QKeySequence(Qt::CTRL | Qt::Key_F)}),
           &QAction::triggered, &m_oFindBar, &TFindBar::open);
   connect(addMenuAction(menu, "EditFindNext", QStringLiteral("Find &Next"), {QKeySequence(Qt::Key_F3)}),
@@ -92,6 +107,9 @@ void TConverterWindow::setUpViewMenu() {
   connect(addMenuAction(menu, "ViewZoomReset", QStringLiteral("&Reset Zoom"),
                         {QKeySequence(Qt::CTRL | Qt::Key_0)}),
           &QAction::triggered, this, [this] { setZoom(0); });
+  connect(addMenuAction(menu, "ViewSwitchPane", QStringLiteral("S&witch Pane"),
+                        {QKeySequence(Qt::Key_F6), QKeySequence(Qt::CTRL | Qt::Key_Tab)}),
+          &QAction::triggered, this, [this] { otherEditor(activeEditor()).setFocus(); });
   menu.addSeparator();
   constexpr unsigned kManual = 1u << kManualSymbol;
   connect(addMenuAction(menu, "ViewNextManual", QStringLiteral("&Next Line Needing Manual Work"),

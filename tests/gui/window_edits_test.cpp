@@ -78,6 +78,9 @@ class TWindowEditsTest : public QObject {
   void largeModuleKeepsTheWindowAnswering();
   void f8ShowsBothSides();
   void cursorLinksTheLines();
+  void keysMoveBetweenThePanes_data();
+  void keysMoveBetweenThePanes();
+  void editMenuActsOnTheFocusedPane();
 
  private:
   QTemporaryDir m_settingsFolder;
@@ -283,6 +286,47 @@ void TWindowEditsTest::cursorLinksTheLines() {
   m_window.lower().setCursorPosition(6, 0);
   QTRY_COMPARE(TWindowFixture::markedLines(m_window.upper(), kLinkedLine), QList<int>{2});
   QCOMPARE(TWindowFixture::markedLines(m_window.lower(), kLinkedLine), QList<int>());
+}
+
+void TWindowEditsTest::keysMoveBetweenThePanes_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
+  QTest::newRow("F6") << int(Qt::Key_F6) << int(Qt::NoModifier);
+  QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << int(Qt::ControlModifier);
+}
+
+// And no key of them types anything.
+void TWindowEditsTest::keysMoveBetweenThePanes() {
+  QFETCH(int, key);
+  QFETCH(int, modifiers);
+  m_window.form().activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&m_window.form()));
+  m_window.upper().setFocus();
+  QTRY_VERIFY(m_window.upper().hasFocus());
+  QTest::keyClick(&m_window.upper(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+  QTRY_VERIFY(m_window.lower().hasFocus());
+  QTest::keyClick(&m_window.lower(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+  QTRY_VERIFY(m_window.upper().hasFocus());
+  QCOMPARE(m_window.upper().text(), QString());
+  QCOMPARE(m_window.lower().text(), QString());
+}
+
+void TWindowEditsTest::editMenuActsOnTheFocusedPane() {
+  m_window.form().activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&m_window.form()));
+  m_window.upper().setFocus();
+  QTRY_VERIFY(m_window.upper().hasFocus());
+  QTest::keyClicks(&m_window.upper(), "x = 1");
+  m_window.action("EditSelectAll").trigger();
+  m_window.action("EditCut").trigger();
+  QCOMPARE(m_window.upper().text(), QString());
+  m_window.action("EditUndo").trigger();
+  QCOMPARE(m_window.upper().text(), QString("x = 1"));
+  m_window.action("EditRedo").trigger();
+  QCOMPARE(m_window.upper().text(), QString());
+  m_window.action("EditPaste").trigger();
+  m_window.action("EditPaste").trigger();
+  QCOMPARE(m_window.upper().text(), QString("x = 1x = 1"));
 }
 
 QTEST_MAIN(TWindowEditsTest)
