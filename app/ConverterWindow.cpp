@@ -2,32 +2,24 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QElapsedTimer>
-#include <QFileInfo>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStatusBar>
-#include <QStringList>
 #include <QWheelEvent>
 
 #include <algorithm>
-#include <exception>
-#include <filesystem>
 
 #include "DesignFonts.h"
 #include "DesignerHeader.h"
 #include "EditorSetup.h"
-#include "ModuleFiles.h"
 #include "StatusText.h"
-#include "pelmora/Pelmora.h"
 
 namespace {
 
 constexpr const char* kCaption = "Pelmora Converter " PELMORA_VERSION;
 
-// The design's heights of the upper and the lower editor's panels.
+// The first heights of the VBA and the JavaScript editor's panels.
 constexpr int kSourcePanelHeight = 321;
 constexpr int kOutputPanelHeight = 347;
 // The smallest window keeps the button whole and this many lines of each
@@ -36,36 +28,27 @@ constexpr int kMinimumVisibleLines = 5;
 constexpr int kMinimumWidth = 320;
 constexpr int kMinimumZoom = -10;
 constexpr int kMaximumZoom = 20;
+// A conversion that takes longer than this shows the busy sign.
+constexpr int kBusyDelayMs = 200;
 
-// The editor's text as lines; pasted text may end its lines in any style.
-std::vector<std::string> editorLines(const QsciScintilla& editor) {
-  static const QRegularExpression kLineEnd(QStringLiteral("\r\n|\r|\n"));
-  std::vector<std::string> lstLines;
-  for (const QString& line : editor.text().split(kLineEnd))
-    lstLines.push_back(line.toStdString());
-  return lstLines;
-}
-
-QString joinLines(const std::vector<std::string>& lstLines) {
-  QStringList lines;
-  lines.reserve(static_cast<qsizetype>(lstLines.size()));
-  for (const std::string& line : lstLines) lines.append(QString::fromStdString(line));
-  return lines.join(QLatin1Char('\n'));
-}
-
-void setUpPanel(QFrame& panel, const char* sName, QVBoxLayout& layout, QWidget& editor) {
+void setUpPanel(QFrame& panel, const char* sName, QVBoxLayout& layout, QLabel& caption,
+                const char* sCaptionName, QWidget& editor) {
   panel.setObjectName(sName);
   panel.setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel.setLineWidth(1);
+  caption.setObjectName(QLatin1String(sCaptionName));
+  caption.setContentsMargins(4, 1, 4, 1);
   // The frame is outside the contents rectangle, so the editor fills the
   // panel inside its 1-pixel border.
   layout.setContentsMargins(0, 0, 0, 0);
+  layout.setSpacing(0);
+  layout.addWidget(&caption);
   layout.addWidget(&editor);
 }
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent)
+TConverterWindow::TConverterWindow(QWidget* parent)
     : QMainWindow(parent),
       m_oClientArea(this),
       m_oClientLayout(&m_oClientArea),
@@ -73,20 +56,25 @@ TForm1::TForm1(QWidget* parent)
       m_oSplitter(Qt::Vertical, &m_oClientArea),
       m_oSourcePanel(&m_oSplitter),
       m_oSourceLayout(&m_oSourcePanel),
+      m_oSourceCaption(&m_oSourcePanel),
       m_oSourceEditor(&m_oSourcePanel),
       m_oOutputPanel(&m_oSplitter),
       m_oOutputLayout(&m_oOutputPanel),
+      m_oOutputCaption(&m_oOutputPanel),
       m_oOutputEditor(&m_oOutputPanel),
+      m_oSourceHint(m_oSourceEditor, "SourceHint", QStringLiteral("Type or paste VBA here, or open a module (Ctrl+O)")),
+      m_oOutputHint(m_oOutputEditor, "OutputHint", QStringLiteral("The JavaScript appears here")),
       m_oErrorMarks(m_oSourceEditor),
       m_oNoteMarks(m_oOutputEditor),
       m_oFindBar(&m_oClientArea),
       m_oConversionStatus(this),
+      m_oBusySign(this),
       m_oCursorStatus(this),
       m_oConvertShortcut(this),
       m_oErrorDisplay([this](const QString& sTitle, const QString& sText) {
         makeErrorBox(this, sTitle, sText)->exec();
       }) {
-  setObjectName(QStringLiteral("Form1"));
+  setObjectName(QStringLiteral("ConverterWindow"));
   setWindowTitle(QString::fromUtf8(kCaption));
   setFont(windowFont());
   QPalette buttonFace = palette();
@@ -103,20 +91,39 @@ TForm1::TForm1(QWidget* parent)
   setTabOrder(&m_oOutputEditor, &m_oButtonPanel.button());
   m_oSourceEditor.setFocus();
 
-  connect(&m_oButtonPanel.button(), &QPushButton::clicked, this, &TForm1::Button1Click);
-  m_oConvertShortcut.setKeys({QKeySequence(Qt::CTRL | Qt::Key_Return),
-                              QKeySequence(Qt::CTRL | Qt::Key_Enter)});
-  connect(&m_oConvertShortcut, &QShortcut::activated, this, &TForm1::Button1Click);
+  connect(&m_oButtonPanel.button(), &QPushButton::clicked, this, &TConverterWindow::convertNow);
+  m_oConvertShortcut.setKeys({QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+  connect(&m_oConvertShortcut, &QShortcut::activated, this, &TConverterWindow::convertNow);
+
+  m_oTypingPause.setSingleShot(true);
+  m_oTypingPause.setInterval(kTypingPauseMs);
+  connect(&m_oTypingPause, &QTimer::timeout, this, [this] { requestConversion(false); });
+  m_oBusyDelay.setSingleShot(true);
+  m_oBusyDelay.setInterval(kBusyDelayMs);
+  connect(&m_oBusyDelay, &QTimer::timeout, this, [this] { m_oBusySign.setVisible(isConverting()); });
+  connect(&m_oRunner, &TConversionRunner::finished, this, &TConverterWindow::showConversion);
+  connect(&m_oSourceFile, &TSourceFile::touchedOnDisk, this, &TConverterWindow::checkFileOnDisk,
+          Qt::QueuedConnection);
 
   setAcceptDrops(true);
   restoreSettings();
+  showStates();
 }
 
-void TForm1::setErrorDisplay(TErrorDisplay display) { m_oErrorDisplay = std::move(display); }
+// The editors go one after the other; the first must not reach the second
+// through the window.
+TConverterWindow::~TConverterWindow() {
+  for (QsciScintilla* editor : {&m_oSourceEditor, &m_oOutputEditor}) {
+    editor->disconnect(this);
+    editor->verticalScrollBar()->disconnect(this);
+  }
+}
 
-void TForm1::setUpClientArea() {
+void TConverterWindow::setErrorDisplay(TErrorDisplay display) { m_oErrorDisplay = std::move(display); }
+
+void TConverterWindow::setUpClientArea() {
   // The button panel keeps its height; the splitter between the editors
-  // starts at the design's heights, and the lower editor takes what the
+  // starts at the first heights, and the JavaScript editor takes what the
   // window gains or loses.
   m_oClientLayout.setContentsMargins(0, 0, 0, 0);
   m_oClientLayout.setSpacing(0);
@@ -128,7 +135,7 @@ void TForm1::setUpClientArea() {
 
   m_oSplitter.setObjectName(QStringLiteral("Splitter"));
   // A handle narrower than 5 pixels takes no room of its own: Qt lays it over
-  // the panels' adjoining borders, so the panels keep the design's heights.
+  // the panels' adjoining borders.
   m_oSplitter.setHandleWidth(0);
   m_oSplitter.setChildrenCollapsible(false);
   m_oSplitter.addWidget(&m_oSourcePanel);
@@ -138,11 +145,13 @@ void TForm1::setUpClientArea() {
   m_oSplitter.setSizes({kSourcePanelHeight, kOutputPanelHeight});
 }
 
-void TForm1::setUpEditors() {
-  setUpEditor(m_oSourceEditor, m_oSourceLexer, "SynEditVisualBasic", QStringLiteral("VisualBasic"));
-  setUpPanel(m_oSourcePanel, "Panel1", m_oSourceLayout, m_oSourceEditor);
-  setUpEditor(m_oOutputEditor, m_oOutputLexer, "SynEditJavaScript", QStringLiteral("JavaScript"));
-  setUpPanel(m_oOutputPanel, "Panel2", m_oOutputLayout, m_oOutputEditor);
+void TConverterWindow::setUpEditors() {
+  setUpEditor(m_oSourceEditor, m_oSourceLexer, "SynEditVisualBasic");
+  setUpPanel(m_oSourcePanel, "Panel1", m_oSourceLayout, m_oSourceCaption, "SourceCaption", m_oSourceEditor);
+  setUpEditor(m_oOutputEditor, m_oOutputLexer, "SynEditJavaScript");
+  setUpPanel(m_oOutputPanel, "Panel2", m_oOutputLayout, m_oOutputCaption, "OutputCaption", m_oOutputEditor);
+  m_oSourceHint.follow();
+  m_oOutputHint.follow();
 
   for (QsciScintilla* editor : {&m_oSourceEditor, &m_oOutputEditor}) {
     // Focus, and on the viewport the wheel and drops.
@@ -151,36 +160,53 @@ void TForm1::setUpEditors() {
     connect(editor, &QsciScintillaBase::SCN_ZOOM, this, [this, editor] { followZoomOf(*editor); });
     connect(editor, &QsciScintilla::cursorPositionChanged, this, [this, editor] {
       if (editor == m_pActiveEditor) showCursorPosition();
+      linkFrom(*editor);
     });
+    connect(editor->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this, editor] { scrollLinkedFrom(*editor); });
   }
+  connect(&m_oSourceEditor, &QsciScintilla::textChanged, this, &TConverterWindow::sourceEdited);
+  connect(&m_oOutputEditor, &QsciScintilla::textChanged, this, &TConverterWindow::outputEdited);
   setMinimumEditorHeights();
 }
 
-void TForm1::setMinimumEditorHeights() {
+void TConverterWindow::setMinimumEditorHeights() {
   for (QsciScintilla* editor : {&m_oSourceEditor, &m_oOutputEditor}) {
     const int scrollBar = editor->horizontalScrollBar()->sizeHint().height();
-    editor->parentWidget()->setMinimumHeight(2 + kMinimumVisibleLines * lineHeight(*editor) + scrollBar);
+    const int caption = editor == &m_oSourceEditor ? m_oSourceCaption.sizeHint().height()
+                                                   : m_oOutputCaption.sizeHint().height();
+    editor->parentWidget()->setMinimumHeight(2 + caption + kMinimumVisibleLines * lineHeight(*editor) +
+                                             scrollBar);
   }
 }
 
-void TForm1::setUpStatusBar() {
+void TConverterWindow::setUpStatusBar() {
   m_oConversionStatus.setObjectName(QStringLiteral("ConversionStatus"));
   m_oCursorStatus.setObjectName(QStringLiteral("CursorStatus"));
+  m_oBusySign.setObjectName(QStringLiteral("BusySign"));
   // The summary may be cut at a narrow width; it must not widen the window.
   m_oConversionStatus.setMinimumWidth(0);
   m_oConversionStatus.setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   statusBar()->addWidget(&m_oConversionStatus, 1);
+  // A bar that runs to and fro: how long a conversion takes is not known.
+  m_oBusySign.setRange(0, 0);
+  m_oBusySign.setMaximumWidth(100);
+  m_oBusySign.setFormat(QStringLiteral("Converting\u2026"));
+  m_oBusySign.setToolTip(QStringLiteral("Converting\u2026"));
+  statusBar()->addPermanentWidget(&m_oBusySign);
+  m_oBusySign.hide();
   // A gap, so that a summary cut short does not run into the position.
   m_oCursorStatus.setContentsMargins(12, 0, 0, 0);
   statusBar()->addPermanentWidget(&m_oCursorStatus);
   showCursorPosition();
 }
 
-void TForm1::restoreSettings() {
+void TConverterWindow::restoreSettings() {
   const QByteArray geometry = m_oSettings.geometry();
   if (geometry.isEmpty() || !restoreGeometry(geometry)) {
-    // The first start: the client area as designed, at the top-left corner
-    // of the screen, with the menu bar above it and the status bar below.
+    // The first start: the client area at its first size, at the top-left
+    // corner of the screen, with the menu bar above it and the status bar
+    // below.
     resize(kDesignSize.width(), kDesignSize.height() + menuBar()->sizeHint().height() +
                                     statusBar()->sizeHint().height());
     move(0, 0);
@@ -191,111 +217,21 @@ void TForm1::restoreSettings() {
   showNotes(m_oSettings.showsNotes());
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void TConverterWindow::closeEvent(QCloseEvent* event) {
+  if (!askToSaveChanges()) {
+    event->ignore();
+    return;
+  }
   m_oSettings.setGeometry(saveGeometry());
   m_oSettings.setSplitterState(m_oSplitter.saveState());
   QMainWindow::closeEvent(event);
 }
 
-void TForm1::Button1Click() {
-  m_oOutputEditor.clear();
-  m_oOutputEditor.markerDeleteAll();
-  m_oNoteMarks.clear();
-  m_oErrorMarks.clear();
-  std::vector<std::string> lstVBA = editorLines(m_oSourceEditor);
-  // A class module pasted whole converts as its file would: its designer
-  // header is no code, and blank lines in its place keep the lines counted
-  // as the editor counts them.
-  TModuleOptions module = m_oModule;
-  const int headerLines = dropClassHeader(lstVBA, module);
-  lstVBA.insert(lstVBA.begin(), static_cast<size_t>(headerLines), std::string());
-  try {
-    QElapsedTimer timer;
-    timer.start();
-    const TPelmoraConversion conversion = TPelmora::convertWithNotes(lstVBA, module);
-    const qint64 milliseconds = timer.elapsed();
-    const std::vector<std::string>& lstJS = conversion.lstLines;
-    m_oOutputEditor.setText(joinLines(lstJS));
-    const qsizetype manual = markManualLines(lstJS);
-    m_oNoteMarks.show(conversion.lstNotes);
-    m_oConversionStatus.setText(conversionSummary(
-        static_cast<qsizetype>(lstVBA.size()), static_cast<qsizetype>(lstJS.size()), milliseconds,
-        manual, static_cast<qsizetype>(conversion.lstNotes.size())));
-  } catch (const TPelmoraException& e) {
-    reportConversionError(e);
-  } catch (const std::exception& e) {
-    m_oConversionStatus.setText(failureSummary(0));
-    showError(errorText(e.what()));
-  } catch (...) {
-    m_oConversionStatus.setText(failureSummary(0));
-    showError(QStringLiteral("Conversion failed"));
-  }
+void TConverterWindow::showError(const QString& sText) {
+  m_oErrorDisplay(QString::fromUtf8(kProgramName), sText);
 }
 
-void TForm1::reportConversionError(const TPelmoraException& error) {
-  m_oConversionStatus.setText(failureSummary(error.getSourceLine()));
-  markSourceError(error);
-  showError(conversionErrorText(error, fileOrigin()));
-}
-
-void TForm1::showError(const QString& sText) { m_oErrorDisplay(QString::fromUtf8(kProgramName), sText); }
-
-std::optional<TFileOrigin> TForm1::fileOrigin() {
-  // Once edited, the text no longer matches the file line for line.
-  if (m_sFile.isEmpty() || m_iHeaderLines == 0 || m_oSourceEditor.isModified()) return std::nullopt;
-  return TFileOrigin{QFileInfo(m_sFile).fileName(), m_iHeaderLines};
-}
-
-void TForm1::markSourceError(const TPelmoraException& error) {
-  const std::optional<int> line = m_oErrorMarks.mark(error);
-  if (!line) return;
-  showLine(m_oSourceEditor, *line);
-  m_oSourceEditor.setFocus();
-}
-
-qsizetype TForm1::markManualLines(const std::vector<std::string>& lstLines) {
-  qsizetype count = 0;
-  for (size_t i = 0; i < lstLines.size(); ++i) {
-    if (!TPelmoraMarks::needsManualWork(lstLines[i])) continue;
-    m_oOutputEditor.markerAdd(static_cast<int>(i), kManualSymbol);
-    m_oOutputEditor.markerAdd(static_cast<int>(i), kManualLine);
-    ++count;
-  }
-  return count;
-}
-
-bool TForm1::openFile(const QString& sPath) {
-  TSourceText source;
-  try {
-    source = readModule(sPath);
-  } catch (const TFileError& e) {
-    showError(QString::fromStdString(e.what()));
-    return false;
-  }
-  m_oSourceEditor.setText(joinLines(source.m_lstLines));
-  m_oSourceEditor.setModified(false);
-  m_sFile = QFileInfo(sPath).absoluteFilePath();
-  m_iHeaderLines = source.m_iHeaderLines;
-  m_oModule = moduleOfFile(std::filesystem::path(sPath.toStdU16String()));
-  setWindowTitle(QFileInfo(sPath).fileName() + QStringLiteral(" - ") + QString::fromUtf8(kCaption));
-  noteFileUsed(m_sFile);
-  // The JavaScript shown always belongs to the file named in the title.
-  Button1Click();
-  return true;
-}
-
-bool TForm1::saveJavaScript(const QString& sPath) {
-  try {
-    writeJavaScript(sPath, m_oOutputEditor.text());
-  } catch (const TFileError& e) {
-    showError(QString::fromStdString(e.what()));
-    return false;
-  }
-  m_oSettings.setLastFolder(QFileInfo(sPath).absolutePath());
-  return true;
-}
-
-void TForm1::setZoom(int iZoom) {
+void TConverterWindow::setZoom(int iZoom) {
   m_iZoom = std::clamp(iZoom, kMinimumZoom, kMaximumZoom);
   for (QsciScintilla* editor : {&m_oSourceEditor, &m_oOutputEditor})
     if (editor->SendScintilla(QsciScintillaBase::SCI_GETZOOM) != m_iZoom) editor->zoomTo(m_iZoom);
@@ -303,24 +239,24 @@ void TForm1::setZoom(int iZoom) {
 }
 
 // An editor zoomed on its own (Ctrl and the wheel, say) takes the other along.
-void TForm1::followZoomOf(QsciScintilla& editor) {
+void TConverterWindow::followZoomOf(QsciScintilla& editor) {
   const auto zoom = static_cast<int>(editor.SendScintilla(QsciScintillaBase::SCI_GETZOOM));
   if (zoom != m_iZoom) setZoom(zoom);
 }
 
-void TForm1::showCursorPosition() {
+void TConverterWindow::showCursorPosition() {
   int line = 0;
   int index = 0;
   m_pActiveEditor->getCursorPosition(&line, &index);
   m_oCursorStatus.setText(cursorText(line + 1, index + 1));
 }
 
-QsciScintilla& TForm1::activeEditor() { return *m_pActiveEditor; }
+QsciScintilla& TConverterWindow::activeEditor() { return *m_pActiveEditor; }
 
 // Watched are the editors and their viewports only. An editor being
 // destroyed still passes events here, so nothing of it is called but for
 // focus.
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool TConverterWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == &m_oSourceEditor || watched == &m_oOutputEditor) {
     if (event->type() == QEvent::FocusIn) {
       m_pActiveEditor = watched == &m_oSourceEditor ? &m_oSourceEditor : &m_oOutputEditor;
@@ -345,14 +281,14 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   }
 }
 
-void TForm1::dragEnterEvent(QDragEnterEvent* event) { takeDrop(event); }
+void TConverterWindow::dragEnterEvent(QDragEnterEvent* event) { takeDrop(event); }
 
-void TForm1::dropEvent(QDropEvent* event) { takeDrop(event); }
+void TConverterWindow::dropEvent(QDropEvent* event) { takeDrop(event); }
 
 // Accepts a drag that carries a local file and opens the file when it is
 // dropped. The file opens once the drop is over, so that a message about it
 // does not keep the program it came from waiting.
-bool TForm1::takeDrop(QDropEvent* event) {
+bool TConverterWindow::takeDrop(QDropEvent* event) {
   const QMimeData* mime = event->mimeData();
   if (!mime || !mime->hasUrls()) return false;
   const QList<QUrl> urls = mime->urls();

@@ -1,65 +1,89 @@
-// The converter window: VBA in the upper editor, "Convert", JavaScript in the
-// lower editor. TForm1 and Button1Click keep the design's names.
+// The converter window: VBA in one editor, JavaScript in the other, the
+// "Convert" button above them. The VBA is converted a moment after the last
+// keystroke, on a worker thread, and at once with Convert or Ctrl+Return.
 //
-// The design's window is the client area below the menu bar and above the
-// status bar: the button panel "Panel3" with "Button1", then a splitter
-// ("Splitter") between "Panel1" holding the upper editor
-// "SynEditVisualBasic" and "Panel2" holding the lower editor
-// "SynEditJavaScript". Menu actions, the find bar and the status bar's
-// labels carry object names too, so tests and tools can find them.
+// The window's client area: the button panel "Panel3" with "Button1", then a
+// splitter ("Splitter") between "Panel1" holding the VBA editor
+// "SynEditVisualBasic" and "Panel2" holding the JavaScript editor
+// "SynEditJavaScript", each under a caption that tells its state. Menu
+// actions, the find bar and the status bar's parts carry object names too,
+// so tests and tools can find them.
 #pragma once
 
 #include <QFrame>
 #include <QLabel>
 #include <QMainWindow>
+#include <QProgressBar>
 #include <QShortcut>
 #include <QSplitter>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <Qsci/qscilexerjavascript.h>
 #include <Qsci/qsciscintilla.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "ButtonPanel.h"
+#include "ConversionRunner.h"
+#include "EditorFiller.h"
+#include "EditorHint.h"
 #include "ErrorMarks.h"
 #include "ErrorReport.h"
 #include "FindBar.h"
 #include "NoteMarks.h"
 #include "PelmoraVBLexer.h"
+#include "SourceFile.h"
 #include "WindowSettings.h"
 #include "pelmora/Pelmora.h"
 
 class QMenu;
 
-class TForm1 : public QMainWindow {
+class TConverterWindow : public QMainWindow {
   Q_OBJECT
 
  public:
   static constexpr const char* kProgramName = "Pelmora";
-  // The design's client area at the first start.
+  // The client area at the first start.
   static constexpr QSize kDesignSize{679, 741};
+  // How long typing pauses before the VBA is converted.
+  static constexpr int kTypingPauseMs = 400;
 
   // Shows an error: a failed conversion, a file that cannot be opened or
   // saved. The default is a modal error box.
   using TErrorDisplay = std::function<void(const QString& sTitle, const QString& sText)>;
 
-  explicit TForm1(QWidget* parent = nullptr);
+  explicit TConverterWindow(QWidget* parent = nullptr);
+  ~TConverterWindow() override;
 
   void setErrorDisplay(TErrorDisplay display);
 
-  // Reads a module into the upper editor and converts it. A file that cannot
-  // be opened is reported and changes nothing.
+  // Reads a module into the VBA editor and converts it, after asking about
+  // unsaved changes. A file that cannot be opened is reported and changes
+  // nothing.
   bool openFile(const QString& sPath);
-  // Writes the lower editor's text. A failed save is reported.
-  bool saveJavaScript(const QString& sPath);
+  // Writes the VBA to the path (its designer header kept, in the file's
+  // encoding and line ends). A failed save is reported.
+  bool saveSource(const QString& sPath);
+  // Writes the JavaScript. Refused, with a word why, while it is out of date
+  // or when the conversion failed; a failed save is reported.
+  bool exportJavaScript(const QString& sPath);
+
+  // The JavaScript shown is the conversion of the VBA shown.
+  bool isOutputCurrent() const;
+  bool isConverting() const {
+    return m_oRunner.isBusy() || m_oSourceFiller.isFilling() || m_oOutputFiller.isFilling();
+  }
+  // A conversion will start once typing pauses.
+  bool isWaitingForTyping() const { return m_oTypingPause.isActive(); }
 
  public slots:
-  // Converts the upper editor's lines into the lower editor. Errors leave the
-  // lower editor empty, are shown and point at their line; none escapes.
-  void Button1Click();
+  // Converts the VBA now. Errors leave the JavaScript editor empty, are
+  // shown and point at their line.
+  void convertNow();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -68,6 +92,9 @@ class TForm1 : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Where the JavaScript editor's text stands with respect to the VBA.
+  enum class TOutputState { Current, OutOfDate, Failed, EditedByHand };
+
   // Layout and settings (ConverterWindow.cpp).
   void setUpClientArea();
   void setUpEditors();
@@ -75,11 +102,36 @@ class TForm1 : public QMainWindow {
   void restoreSettings();
   void setMinimumEditorHeights();
 
-  // Conversion and its marks.
-  void reportConversionError(const TPelmoraException& error);
+  // Conversion and its marks (ConverterWindowConversion.cpp).
+  void sourceEdited();
+  void outputEdited();
+  void requestConversion(bool bExplicit);
+  void showConversion(const std::shared_ptr<const TConversionResult>& result);
+  void finishOutput(const TConversionResult& result);
+  void showFailure(const TPelmoraException& error, bool bExplicit);
   void markSourceError(const TPelmoraException& error);
   qsizetype markManualLines(const std::vector<std::string>& lstLines);
   std::optional<TFileOrigin> fileOrigin();
+  void setOutputState(TOutputState state);
+  // The lines of the other editor that the editor's cursor line came from
+  // or gave, tinted and in view; scrolling one editor scrolls the other to
+  // the matching lines.
+  void linkFrom(QsciScintilla& editor);
+  void scrollLinkedFrom(QsciScintilla& editor);
+  QsciScintilla& otherEditor(const QsciScintilla& editor);
+  void showStates();
+
+  // Files (ConverterWindowFiles.cpp).
+  bool askToSaveChanges();
+  bool saveSourceToItsFile();
+  bool chooseFileToSaveSource();
+  void chooseFileToOpen();
+  void chooseFileToExport();
+  void loadSource(const TSourceText& source);
+  void checkFileOnDisk();
+  void fillRecentFilesMenu();
+  void noteFileUsed(const QString& sPath);
+  std::optional<QString> exportRefusal() const;
 
   // Editors, zoom and the cursor in the status bar.
   void setZoom(int iZoom);
@@ -92,16 +144,14 @@ class TForm1 : public QMainWindow {
   void setUpFileMenu();
   void setUpEditMenu();
   void setUpViewMenu();
+  void setUpConvertMenu();
   void setUpHelpMenu();
-  void chooseFileToOpen();
-  void chooseFileToSave();
-  void fillRecentFilesMenu();
-  void noteFileUsed(const QString& sPath);
   void findInActiveEditor(const QString& sText, bool bForward);
   void findNext(bool bForward);
   void chooseLineToGoTo();
   void copyJavaScript();
-  // To the next or previous line of the lower editor with one of the markers.
+  // To the next or previous line of the JavaScript editor with one of the
+  // markers.
   void goToMarkedLine(unsigned iMarkerMask, bool bForward);
   void showNotes(bool bShow);
   void showAbout();
@@ -116,16 +166,21 @@ class TForm1 : public QMainWindow {
   QSplitter m_oSplitter;
   QFrame m_oSourcePanel;
   QVBoxLayout m_oSourceLayout;
+  QLabel m_oSourceCaption;
   TPelmoraVBLexer m_oSourceLexer;
   QsciScintilla m_oSourceEditor;
   QFrame m_oOutputPanel;
   QVBoxLayout m_oOutputLayout;
+  QLabel m_oOutputCaption;
   QsciLexerJavaScript m_oOutputLexer;
   QsciScintilla m_oOutputEditor;
+  TEditorHint m_oSourceHint;
+  TEditorHint m_oOutputHint;
   TErrorMarks m_oErrorMarks;
   TNoteMarks m_oNoteMarks;
   TFindBar m_oFindBar;
   QLabel m_oConversionStatus;
+  QProgressBar m_oBusySign;
   QLabel m_oCursorStatus;
   QShortcut m_oConvertShortcut;
   QMenu* m_pRecentMenu = nullptr;  // owned by the menu bar
@@ -135,9 +190,24 @@ class TForm1 : public QMainWindow {
   TWindowSettings m_oSettings;
   int m_iZoom = 0;
   QsciScintilla* m_pActiveEditor = &m_oSourceEditor;
-  // The file in the upper editor, if it came from one.
-  QString m_sFile;
-  int m_iHeaderLines = 0;
+
+  TEditorFiller m_oSourceFiller{m_oSourceEditor};
+  TEditorFiller m_oOutputFiller{m_oOutputEditor};
+  TSourceFile m_oSourceFile;
+  TConversionRunner m_oRunner;
+  QTimer m_oTypingPause;
+  QTimer m_oBusyDelay;
+  // Counts the VBA's edits; a conversion is current when it was asked for
+  // at the count the VBA still has.
+  quint64 m_iSourceVersion = 0;
+  quint64 m_iRequestedVersion = 0;
+  quint64 m_iExplicitRequest = 0;
+  TOutputState m_oOutputState = TOutputState::Current;
+  // The newest conversion's line map: for each JavaScript line, the VBA
+  // line (1-based) it came from.
+  std::vector<int32_t> m_lstSourceLines;
+  bool m_bLinking = false;
+  bool m_bAskingAboutDisk = false;
   // What the open file is (a class module for .cls); its text converts so.
   TModuleOptions m_oModule;
 };

@@ -23,10 +23,11 @@ QAction* addMenuAction(QMenu& menu, const char* sName, const QString& sText,
 
 }  // namespace
 
-void TForm1::setUpMenus() {
+void TConverterWindow::setUpMenus() {
   setUpFileMenu();
   setUpEditMenu();
   setUpViewMenu();
+  setUpConvertMenu();
   setUpHelpMenu();
   // The editors bind some of these keys (Ctrl+Plus, Ctrl+Minus) to commands
   // of their own that act on one editor; freed, they reach the window.
@@ -35,26 +36,46 @@ void TForm1::setUpMenus() {
   for (QsciScintilla* editor : {&m_oSourceEditor, &m_oOutputEditor}) releaseKeys(*editor, keys);
 }
 
-void TForm1::setUpFileMenu() {
+void TConverterWindow::setUpFileMenu() {
   QMenu& menu = *menuBar()->addMenu(QStringLiteral("&File"));
   menu.setObjectName(QStringLiteral("FileMenu"));
   connect(addMenuAction(menu, "FileOpen", QStringLiteral("&Open\u2026"), {QKeySequence::Open}),
-          &QAction::triggered, this, &TForm1::chooseFileToOpen);
+          &QAction::triggered, this, &TConverterWindow::chooseFileToOpen);
   m_pRecentMenu = menu.addMenu(QStringLiteral("Open &Recent"));
   m_pRecentMenu->setObjectName(QStringLiteral("RecentMenu"));
   fillRecentFilesMenu();
   menu.addSeparator();
-  connect(addMenuAction(menu, "FileSave", QStringLiteral("&Save JavaScript As\u2026"),
-                        {QKeySequence(Qt::CTRL | Qt::Key_S)}),
-          &QAction::triggered, this, &TForm1::chooseFileToSave);
+  connect(addMenuAction(menu, "FileSave", QStringLiteral("&Save VBA"), {QKeySequence(Qt::CTRL | Qt::Key_S)}),
+          &QAction::triggered, this, &TConverterWindow::saveSourceToItsFile);
+  connect(addMenuAction(menu, "FileSaveAs", QStringLiteral("Save VBA &As\u2026"),
+                        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}),
+          &QAction::triggered, this, &TConverterWindow::chooseFileToSaveSource);
+  connect(addMenuAction(menu, "FileExport", QStringLiteral("&Export JavaScript\u2026"),
+                        {QKeySequence(Qt::CTRL | Qt::Key_E)}),
+          &QAction::triggered, this, &TConverterWindow::chooseFileToExport);
   menu.addSeparator();
   connect(addMenuAction(menu, "FileQuit", QStringLiteral("&Quit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}),
           &QAction::triggered, this, &QWidget::close);
 }
 
-void TForm1::setUpEditMenu() {
+void TConverterWindow::setUpEditMenu() {
   QMenu& menu = *menuBar()->addMenu(QStringLiteral("&Edit"));
   menu.setObjectName(QStringLiteral("EditMenu"));
+  // On the editor that has (or last had) the focus.
+  connect(addMenuAction(menu, "EditUndo", QStringLiteral("&Undo"), {QKeySequence::Undo}), &QAction::triggered,
+          this, [this] { activeEditor().undo(); });
+  connect(addMenuAction(menu, "EditRedo", QStringLiteral("&Redo"), {QKeySequence::Redo}), &QAction::triggered,
+          this, [this] { activeEditor().redo(); });
+  menu.addSeparator();
+  connect(addMenuAction(menu, "EditCut", QStringLiteral("Cu&t"), {QKeySequence::Cut}), &QAction::triggered,
+          this, [this] { activeEditor().cut(); });
+  connect(addMenuAction(menu, "EditCopy", QStringLiteral("C&opy"), {QKeySequence::Copy}), &QAction::triggered,
+          this, [this] { activeEditor().copy(); });
+  connect(addMenuAction(menu, "EditPaste", QStringLiteral("&Paste"), {QKeySequence::Paste}), &QAction::triggered,
+          this, [this] { activeEditor().paste(); });
+  connect(addMenuAction(menu, "EditSelectAll", QStringLiteral("Select &All"), {QKeySequence::SelectAll}),
+          &QAction::triggered, this, [this] { activeEditor().selectAll(); });
+  menu.addSeparator();
   connect(addMenuAction(menu, "EditFind", QStringLiteral("&Find\u2026"), {QKeySequence(Qt::CTRL | Qt::Key_F)}),
           &QAction::triggered, &m_oFindBar, &TFindBar::open);
   connect(addMenuAction(menu, "EditFindNext", QStringLiteral("Find &Next"), {QKeySequence(Qt::Key_F3)}),
@@ -64,16 +85,16 @@ void TForm1::setUpEditMenu() {
           &QAction::triggered, this, [this] { findNext(false); });
   connect(addMenuAction(menu, "EditGoToLine", QStringLiteral("&Go to Line\u2026"),
                         {QKeySequence(Qt::CTRL | Qt::Key_G)}),
-          &QAction::triggered, this, &TForm1::chooseLineToGoTo);
+          &QAction::triggered, this, &TConverterWindow::chooseLineToGoTo);
   menu.addSeparator();
   connect(addMenuAction(menu, "EditCopyJavaScript", QStringLiteral("&Copy JavaScript")),
-          &QAction::triggered, this, &TForm1::copyJavaScript);
+          &QAction::triggered, this, &TConverterWindow::copyJavaScript);
 
-  connect(&m_oFindBar, &TFindBar::findRequested, this, &TForm1::findInActiveEditor);
+  connect(&m_oFindBar, &TFindBar::findRequested, this, &TConverterWindow::findInActiveEditor);
   connect(&m_oFindBar, &TFindBar::closed, this, [this] { activeEditor().setFocus(); });
 }
 
-void TForm1::setUpViewMenu() {
+void TConverterWindow::setUpViewMenu() {
   QMenu& menu = *menuBar()->addMenu(QStringLiteral("&View"));
   menu.setObjectName(QStringLiteral("ViewMenu"));
   // Ctrl+= too: on many keyboards "+" needs Shift, and "=" shares its key.
@@ -86,6 +107,9 @@ void TForm1::setUpViewMenu() {
   connect(addMenuAction(menu, "ViewZoomReset", QStringLiteral("&Reset Zoom"),
                         {QKeySequence(Qt::CTRL | Qt::Key_0)}),
           &QAction::triggered, this, [this] { setZoom(0); });
+  connect(addMenuAction(menu, "ViewSwitchPane", QStringLiteral("S&witch Pane"),
+                        {QKeySequence(Qt::Key_F6), QKeySequence(Qt::CTRL | Qt::Key_Tab)}),
+          &QAction::triggered, this, [this] { otherEditor(activeEditor()).setFocus(); });
   menu.addSeparator();
   constexpr unsigned kManual = 1u << kManualSymbol;
   connect(addMenuAction(menu, "ViewNextManual", QStringLiteral("&Next Line Needing Manual Work"),
@@ -99,7 +123,7 @@ void TForm1::setUpViewMenu() {
   QAction* show = addMenuAction(menu, "ViewShowNotes", QStringLiteral("Show No&tes"));
   show->setCheckable(true);
   show->setChecked(true);
-  connect(show, &QAction::toggled, this, &TForm1::showNotes);
+  connect(show, &QAction::toggled, this, &TConverterWindow::showNotes);
   constexpr unsigned kNote = 1u << kNoteSymbol;
   QAction* next = addMenuAction(menu, "ViewNextNote", QStringLiteral("Ne&xt Note"), {QKeySequence(Qt::Key_F7)});
   connect(next, &QAction::triggered, this, [this] { goToMarkedLine(kNote, true); });
@@ -110,7 +134,7 @@ void TForm1::setUpViewMenu() {
 }
 
 // Hidden notes are neither shown nor stopped at; the choice is remembered.
-void TForm1::showNotes(bool bShow) {
+void TConverterWindow::showNotes(bool bShow) {
   m_oNoteMarks.setVisible(bShow);
   m_lstNoteActions[0]->setChecked(bShow);
   m_lstNoteActions[1]->setEnabled(bShow);
@@ -118,56 +142,21 @@ void TForm1::showNotes(bool bShow) {
   m_oSettings.setShowsNotes(bShow);
 }
 
-void TForm1::setUpHelpMenu() {
+void TConverterWindow::setUpConvertMenu() {
+  QMenu& menu = *menuBar()->addMenu(QStringLiteral("&Convert"));
+  menu.setObjectName(QStringLiteral("ConvertMenu"));
+  connect(addMenuAction(menu, "ConvertNow", QStringLiteral("Convert &Now"), {QKeySequence(Qt::CTRL | Qt::Key_Return)}),
+          &QAction::triggered, this, &TConverterWindow::convertNow);
+}
+
+void TConverterWindow::setUpHelpMenu() {
   QMenu& menu = *menuBar()->addMenu(QStringLiteral("&Help"));
   menu.setObjectName(QStringLiteral("HelpMenu"));
   connect(addMenuAction(menu, "HelpAbout", QStringLiteral("&About Pelmora")), &QAction::triggered,
-          this, &TForm1::showAbout);
+          this, &TConverterWindow::showAbout);
 }
 
-void TForm1::chooseFileToOpen() {
-  const QString path = QFileDialog::getOpenFileName(
-      this, QStringLiteral("Open VBA Module"), m_oSettings.lastFolder(),
-      QStringLiteral("VBA modules (*.bas *.cls *.frm *.txt);;All files (*)"));
-  if (!path.isEmpty()) openFile(path);
-}
-
-void TForm1::chooseFileToSave() {
-  const QString name = m_sFile.isEmpty() ? QStringLiteral("Module.js")
-                                         : QFileInfo(m_sFile).completeBaseName() + QStringLiteral(".js");
-  const QString path = QFileDialog::getSaveFileName(
-      this, QStringLiteral("Save JavaScript As"), QDir(m_oSettings.lastFolder()).filePath(name),
-      QStringLiteral("JavaScript (*.js);;All files (*)"));
-  if (!path.isEmpty()) saveJavaScript(path);
-}
-
-void TForm1::noteFileUsed(const QString& sPath) {
-  m_oSettings.addRecentFile(sPath);
-  m_oSettings.setLastFolder(QFileInfo(sPath).absolutePath());
-  fillRecentFilesMenu();
-}
-
-void TForm1::fillRecentFilesMenu() {
-  m_pRecentMenu->clear();
-  const QStringList files = m_oSettings.recentFiles();
-  for (qsizetype i = 0; i < files.size(); ++i) {
-    const QString& path = files[i];
-    QAction* action =
-        m_pRecentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
-    action->setStatusTip(path);
-    action->setToolTip(path);
-    connect(action, &QAction::triggered, this, [this, path] {
-      // A file that is gone or unreadable leaves the list.
-      if (!openFile(path)) {
-        m_oSettings.removeRecentFile(path);
-        fillRecentFilesMenu();
-      }
-    });
-  }
-  m_pRecentMenu->setEnabled(!files.isEmpty());
-}
-
-void TForm1::findInActiveEditor(const QString& sText, bool bForward) {
+void TConverterWindow::findInActiveEditor(const QString& sText, bool bForward) {
   if (sText.isEmpty()) return;
   QsciScintilla& editor = activeEditor();
   int line = -1;
@@ -183,7 +172,7 @@ void TForm1::findInActiveEditor(const QString& sText, bool bForward) {
   if (!found) QApplication::beep();
 }
 
-void TForm1::findNext(bool bForward) {
+void TConverterWindow::findNext(bool bForward) {
   if (m_oFindBar.text().isEmpty()) {
     m_oFindBar.open();
     return;
@@ -191,7 +180,7 @@ void TForm1::findNext(bool bForward) {
   findInActiveEditor(m_oFindBar.text(), bForward);
 }
 
-void TForm1::chooseLineToGoTo() {
+void TConverterWindow::chooseLineToGoTo() {
   QsciScintilla& editor = activeEditor();
   int line = 0;
   int index = 0;
@@ -205,9 +194,9 @@ void TForm1::chooseLineToGoTo() {
   editor.setFocus();
 }
 
-void TForm1::copyJavaScript() { QGuiApplication::clipboard()->setText(m_oOutputEditor.text()); }
+void TConverterWindow::copyJavaScript() { QGuiApplication::clipboard()->setText(m_oOutputEditor.text()); }
 
-void TForm1::goToMarkedLine(unsigned iMarkerMask, bool bForward) {
+void TConverterWindow::goToMarkedLine(unsigned iMarkerMask, bool bForward) {
   QsciScintilla& editor = m_oOutputEditor;
   int line = 0;
   int index = 0;
@@ -225,7 +214,7 @@ void TForm1::goToMarkedLine(unsigned iMarkerMask, bool bForward) {
   editor.setFocus();
 }
 
-void TForm1::showAbout() {
+void TConverterWindow::showAbout() {
   QMessageBox::about(this, QStringLiteral("About Pelmora"),
                      QStringLiteral("<p><b>Pelmora Converter " PELMORA_VERSION "</b></p>"
                                     "<p>Pelmora - Converter: VBA source code into JavaScript.</p>"));

@@ -34,13 +34,14 @@ void setUpMarkers(QsciScintilla& editor) {
   defineMarker(editor, kOpenBlockSymbol, QsciScintilla::RightArrow, QColor(0x90, 0x00, 0x00),
                QColor(0xf0, 0x90, 0x90));
   defineLineMarker(editor, kOpenBlockLine, QColor(0xff, 0xee, 0xee));
+  defineLineMarker(editor, kLinkedLine, QColor(0xe4, 0xec, 0xf8));
   defineMarker(editor, kNoteSymbol, QsciScintilla::Bookmark, QColor(0x20, 0x40, 0x80),
                QColor(0x60, 0x90, 0xe0));
 }
 
 }  // namespace
 
-void setUpEditor(QsciScintilla& editor, QsciLexer& lexer, const char* sName, const QString& sText) {
+void setUpEditor(QsciScintilla& editor, QsciLexer& lexer, const char* sName) {
   editor.setObjectName(sName);
   editor.setUtf8(true);
   editor.setEolMode(QsciScintilla::EolUnix);
@@ -62,7 +63,6 @@ void setUpEditor(QsciScintilla& editor, QsciLexer& lexer, const char* sName, con
                    [&editor] { fitLineNumberMargin(editor); });
   QObject::connect(&editor, &QsciScintillaBase::SCN_ZOOM, &editor,
                    [&editor] { fitLineNumberMargin(editor); });
-  editor.setText(sText);
   fitLineNumberMargin(editor);
 }
 

@@ -23,14 +23,15 @@ enum TEditorMarker : int {
   kOpenBlockSymbol = 4,  // upper editor: where the block left open begins
   kOpenBlockLine = 5,
   kNoteSymbol = 6,       // lower editor: a line with notes
+  kLinkedLine = 7,       // either editor: the lines the other editor's cursor line came from or gave
 };
 constexpr unsigned kSymbolMarkers =
     (1u << kManualSymbol) | (1u << kErrorSymbol) | (1u << kOpenBlockSymbol) | (1u << kNoteSymbol);
 
 // Gives the editor its name, the editor font in every style of the lexer,
-// the margins and markers, and its first text. The line-number margin
-// follows the line count and the zoom from then on.
-void setUpEditor(QsciScintilla& editor, QsciLexer& lexer, const char* sName, const QString& sText);
+// the margins and markers. The line-number margin follows the line count
+// and the zoom from then on.
+void setUpEditor(QsciScintilla& editor, QsciLexer& lexer, const char* sName);
 
 // Makes the line-number margin just wide enough for the highest line number
 // at the editor's zoom.

@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
 #include <filesystem>
 
 #include "FileIo.h"
@@ -25,11 +24,6 @@ QString megabytes(qint64 iBytes) {
   return QString::number(static_cast<double>(iBytes) / (1024 * 1024), 'f', 1) + QStringLiteral(" MB");
 }
 
-bool isText(const TSourceText& source) {
-  return std::none_of(source.m_lstLines.begin(), source.m_lstLines.end(),
-                      [](const std::string& line) { return line.find('\0') != std::string::npos; });
-}
-
 }  // namespace
 
 TSourceText readModule(const QString& sPath) {
@@ -39,14 +33,19 @@ TSourceText readModule(const QString& sPath) {
            QStringLiteral("the file is %1 and the window opens files of up to %2; the command line "
                           "pelmora converts files of any size")
                .arg(megabytes(info.size()), megabytes(kMaxModuleBytes)));
-  TSourceText source;
   try {
-    source = readSourceFile(toPath(sPath), TEncoding::Detect);
+    return readSourceFile(toPath(sPath), TEncoding::Detect);
   } catch (const TIoError& e) {
     throw TFileError(QStringLiteral("Cannot open %1.").arg(QString::fromStdString(e.what())).toStdString());
   }
-  if (!isText(source)) refuse("open", sPath, QStringLiteral("it is not a text file"));
-  return source;
+}
+
+void writeModule(const QString& sPath, const std::string& sBytes) {
+  try {
+    replaceFile(toPath(sPath), sBytes);
+  } catch (const TIoError& e) {
+    throw TFileError(QStringLiteral("Cannot save %1.").arg(QString::fromStdString(e.what())).toStdString());
+  }
 }
 
 void writeJavaScript(const QString& sPath, const QString& sText) {
@@ -55,9 +54,5 @@ void writeJavaScript(const QString& sPath, const QString& sText) {
     text += line;
     text += '\n';
   }
-  try {
-    replaceFile(toPath(sPath), text);
-  } catch (const TIoError& e) {
-    throw TFileError(QStringLiteral("Cannot save %1.").arg(QString::fromStdString(e.what())).toStdString());
-  }
+  writeModule(sPath, text);
 }

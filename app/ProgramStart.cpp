@@ -8,8 +8,8 @@ void describeCommandLine(QCommandLineParser& parser) {
                                QStringLiteral("[FILE]"));
 }
 
-std::unique_ptr<TForm1> startWindow(const QStringList& lstFiles) {
-  auto form = std::make_unique<TForm1>();
+std::unique_ptr<TConverterWindow> startWindow(const QStringList& lstFiles) {
+  auto form = std::make_unique<TConverterWindow>();
   form->show();
   if (!lstFiles.isEmpty()) form->openFile(lstFiles.front());
   return form;

@@ -12,4 +12,4 @@
 void describeCommandLine(QCommandLineParser& parser);
 
 // Shows the converter window and opens the module given, if any.
-std::unique_ptr<TForm1> startWindow(const QStringList& lstFiles);
+std::unique_ptr<TConverterWindow> startWindow(const QStringList& lstFiles);

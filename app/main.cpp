@@ -9,9 +9,9 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName(TForm1::kProgramName);
+  QApplication::setApplicationName(TConverterWindow::kProgramName);
   QApplication::setApplicationVersion(QStringLiteral(PELMORA_VERSION));
-  QApplication::setOrganizationName(TForm1::kProgramName);
+  QApplication::setOrganizationName(TConverterWindow::kProgramName);
   // Ties the window to the installed desktop entry (task bar grouping, icon).
   QGuiApplication::setDesktopFileName(QStringLiteral("pelmora"));
 
@@ -23,6 +23,6 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  const std::unique_ptr<TForm1> form = startWindow(parser.positionalArguments());
+  const std::unique_ptr<TConverterWindow> form = startWindow(parser.positionalArguments());
   return QApplication::exec();
 }

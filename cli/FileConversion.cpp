@@ -17,7 +17,7 @@ TSourceText readSource(const std::string& sPath, TEncoding encoding, TModuleOpti
     module = moduleOfFile(sPath);
     return readSourceFile(sPath, encoding);
   }
-  TSourceText source = decodeSource(readStandardInput(), encoding, false);
+  TSourceText source = decodeSource(readStandardInput(), encoding, false, "standard input");
   source.m_iHeaderLines = dropClassHeader(source.m_lstLines, module);
   return source;
 }

@@ -41,6 +41,7 @@ TPelmoraConversion TPelmora::convertWithNotes(const std::vector<std::string>& ls
   TPelmoraConversion conversion;
   conversion.lstLines = translator.conversionPelmora(lstVBACode);
   conversion.lstNotes = translator.takeNotes();
+  conversion.lstSourceLines = translator.takeSourceLines();
   return conversion;
 }
 

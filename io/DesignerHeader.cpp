@@ -1,6 +1,7 @@
 #include "DesignerHeader.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "AsciiText.h"
 
@@ -20,15 +21,15 @@ bool mayHaveDesignerHeader(const std::filesystem::path& file) {
   return extension == ".cls" || extension == ".frm";
 }
 
-int dropDesignerHeader(std::vector<std::string>& lstLines) {
-  if (lstLines.empty() || !startsWithWord(lstLines.front(), "version")) return 0;
+std::vector<std::string> takeDesignerHeader(std::vector<std::string>& lstLines) {
+  if (lstLines.empty() || !startsWithWord(lstLines.front(), "version")) return {};
   const auto name = std::find_if(lstLines.begin(), lstLines.end(), [](const std::string& line) {
     return TAsciiText::lower(TAsciiText::trimLeft(line)).starts_with("attribute vb_name");
   });
-  if (name == lstLines.end()) return 0;
-  const auto headerLines = static_cast<int>(name - lstLines.begin());
+  if (name == lstLines.end()) return {};
+  std::vector<std::string> header(std::make_move_iterator(lstLines.begin()), std::make_move_iterator(name));
   lstLines.erase(lstLines.begin(), name);
-  return headerLines;
+  return header;
 }
 
 TModuleOptions moduleOfFile(const std::filesystem::path& file) {
@@ -43,7 +44,7 @@ TModuleOptions moduleOfFile(const std::filesystem::path& file) {
 int dropClassHeader(std::vector<std::string>& lstLines, TModuleOptions& module) {
   if (lstLines.empty() || !startsWithWord(lstLines.front(), "version")) return 0;
   if (TAsciiText::lower(lstLines.front()).find(" class") == std::string::npos) return 0;
-  const int headerLines = dropDesignerHeader(lstLines);
+  const int headerLines = static_cast<int>(takeDesignerHeader(lstLines).size());
   if (headerLines > 0) module.oKind = TModuleKind::Class;
   return headerLines;
 }

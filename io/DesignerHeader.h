@@ -13,9 +13,9 @@
 // True for the files that may carry the header: .cls and .frm, in any case.
 bool mayHaveDesignerHeader(const std::filesystem::path& file);
 
-// Drops the header when the lines start with one and returns how many lines
-// it had; other lines stay as they are.
-int dropDesignerHeader(std::vector<std::string>& lstLines);
+// Takes the header off the lines when they start with one and returns its
+// lines; other lines stay as they are.
+std::vector<std::string> takeDesignerHeader(std::vector<std::string>& lstLines);
 
 // What the file is as its name tells: .cls a class module, .frm a form
 // module, any other a standard module; named by the file's base name.

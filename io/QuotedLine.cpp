@@ -1,22 +1,11 @@
 #include "QuotedLine.h"
 
-#include "pelmora/Pelmora.h"
+#include "Encoding.h"
 
 namespace {
 
 constexpr std::string_view kEllipsis = "\xE2\x80\xA6";
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
-
-// The length of the UTF-8 sequence that the byte begins; 0 when it begins none.
-size_t sequenceLength(char c) {
-  const auto b = static_cast<unsigned char>(c);
-  if (b < 0x80) return 1;
-  if (b < 0xC2) return 0;
-  if (b < 0xE0) return 2;
-  if (b < 0xF0) return 3;
-  if (b < 0xF5) return 4;
-  return 0;
-}
 
 }  // namespace
 
@@ -28,8 +17,8 @@ std::string quoteLine(std::string_view sLine) {
       quoted += kEllipsis;
       break;
     }
-    const size_t length = sequenceLength(sLine.front());
-    if (length == 0 || length > sLine.size() || !TPelmora::isValidUtf8(sLine.substr(0, length))) {
+    const size_t length = utf8CharacterLength(sLine);
+    if (length == 0) {
       quoted += kReplacement;
       sLine.remove_prefix(1);
     } else {

@@ -2,6 +2,7 @@
 
 #include "DesignerHeader.h"
 #include "FileIo.h"
+#include "IoError.h"
 
 namespace {
 
@@ -14,6 +15,14 @@ size_t countLines(std::string_view sText) {
       ++count;
   }
   return count;
+}
+
+// The style of the text's first line end; CRLF when it has none.
+std::string firstLineEnd(std::string_view sText) {
+  const size_t end = sText.find_first_of("\r\n");
+  if (end == std::string_view::npos) return "\r\n";
+  if (sText[end] == '\n') return "\n";
+  return sText.compare(end, 2, "\r\n") == 0 ? "\r\n" : "\r";
 }
 
 }  // namespace
@@ -31,13 +40,41 @@ std::vector<std::string> splitLines(std::string_view sText) {
   return lines;
 }
 
-TSourceText decodeSource(std::string_view sBytes, TEncoding encoding, bool bMayHaveHeader) {
+TSourceText decodeSource(std::string_view sBytes, TEncoding encoding, bool bMayHaveHeader,
+                         const std::string& sName) {
+  const std::optional<TDecodedText> decoded = decodeText(sBytes, encoding);
+  if (!decoded) throw TIoError(sName + ": " + std::string(kNotText));
   TSourceText source;
-  source.m_lstLines = splitLines(decodeToUtf8(sBytes, encoding));
-  if (bMayHaveHeader) source.m_iHeaderLines = dropDesignerHeader(source.m_lstLines);
+  source.m_lstLines = splitLines(decoded->m_sText);
+  source.m_oFormat = {decoded->m_oEncoding, decoded->m_bByteOrderMark, firstLineEnd(decoded->m_sText)};
+  if (bMayHaveHeader) {
+    source.m_lstHeader = takeDesignerHeader(source.m_lstLines);
+    source.m_iHeaderLines = static_cast<int>(source.m_lstHeader.size());
+  }
   return source;
 }
 
 TSourceText readSourceFile(const std::filesystem::path& file, TEncoding encoding) {
-  return decodeSource(readFileBytes(file), encoding, mayHaveDesignerHeader(file));
+  return decodeSource(readFileBytes(file), encoding, mayHaveDesignerHeader(file), file.string());
+}
+
+std::optional<std::string> encodeSource(const std::vector<std::string>& lstLines, const TSourceFormat& format) {
+  std::string text;
+  for (const std::string& line : lstLines) {
+    text += line;
+    text += format.m_sLineEnd;
+  }
+  return encodeText(text, format.m_oEncoding, format.m_bByteOrderMark);
+}
+
+std::string joinLines(const std::vector<std::string>& lstLines) {
+  size_t size = 0;
+  for (const std::string& line : lstLines) size += line.size() + 1;
+  std::string text;
+  text.reserve(size);
+  for (size_t i = 0; i < lstLines.size(); ++i) {
+    if (i > 0) text += '\n';
+    text += lstLines[i];
+  }
+  return text;
 }

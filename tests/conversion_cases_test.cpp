@@ -86,6 +86,15 @@ TEST_P(ConversionCase, ConvertsAsExpected) {
       EXPECT_GE(note.iSourceLine, 1) << note.sIdentifier;
       EXPECT_LE(note.iSourceLine, static_cast<int32_t>(input.size())) << note.sIdentifier;
     }
+    // Every output line maps to a line of the source; never backwards but in
+    // a class, whose fields and outside lines move.
+    ASSERT_EQ(withNotes.lstSourceLines.size(), output.size());
+    const bool reordered = module.oKind != TModuleKind::Standard;
+    for (size_t i = 0; i < output.size(); ++i) {
+      EXPECT_GE(withNotes.lstSourceLines[i],
+                i == 0 || reordered ? 1 : withNotes.lstSourceLines[i - 1]) << i;
+      EXPECT_LE(withNotes.lstSourceLines[i], static_cast<int32_t>(input.size())) << i;
+    }
   } else {
     const auto expected = readLines(expectedErr);
     EXPECT_EQ(error, expected.empty() ? "" : expected.front());

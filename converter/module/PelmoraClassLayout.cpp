@@ -272,15 +272,24 @@ void TClassLayout::writeDefaultInstance() {
 std::vector<std::string> layOutClass(const TClassOutline& outline,
                                      const std::vector<std::string>& lines,
                                      const std::vector<TModuleStatement>& statements,
-                                     std::vector<TPelmoraNote>& notes) {
+                                     std::vector<TPelmoraNote>& notes,
+                                     std::vector<int32_t>& sourceLines) {
   std::vector<TPlacedLine> placed = TClassLayout(outline, lines).place(statements);
   std::vector<size_t> movedTo(lines.size(), kMadeHere);
   std::vector<std::string> output;
+  std::vector<int32_t> placedSourceLines;
   output.reserve(placed.size());
   for (TPlacedLine& line : placed) {
-    if (line.iFrom != kMadeHere) movedTo[line.iFrom] = output.size();
+    int32_t sourceLine = placedSourceLines.empty() ? 1 : placedSourceLines.back();
+    if (line.iFrom != kMadeHere) {
+      movedTo[line.iFrom] = output.size();
+      if (line.iFrom < sourceLines.size()) sourceLine = sourceLines[line.iFrom];
+    }
+    placedSourceLines.push_back(sourceLine);
     output.push_back(std::move(line.sText));
   }
+  // Without notes no map was kept, and none is given.
+  if (!sourceLines.empty()) sourceLines = std::move(placedSourceLines);
   std::erase_if(notes, [&](const TPelmoraNote& note) {
     return note.iOutputLine >= movedTo.size() || movedTo[note.iOutputLine] == kMadeHere;
   });

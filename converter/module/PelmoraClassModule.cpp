@@ -26,6 +26,8 @@ TPelmoraConversion convertClassModule(const std::vector<std::string>& lstVBACode
   TPelmoraConversion conversion;
   const std::vector<std::string> lines = translator.conversionPelmora(lstVBACode);
   conversion.lstNotes = translator.takeNotes();
-  conversion.lstLines = layOutClass(outline, lines, statements, conversion.lstNotes);
+  conversion.lstSourceLines = translator.takeSourceLines();
+  conversion.lstLines =
+      layOutClass(outline, lines, statements, conversion.lstNotes, conversion.lstSourceLines);
   return conversion;
 }

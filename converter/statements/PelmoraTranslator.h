@@ -50,6 +50,9 @@ class TPelmoraTranslator {
   std::vector<std::string> conversionPelmora(const std::vector<std::string>& lstVBACode);
   // The notes of the conversion, once it has returned; none unless kept.
   std::vector<TPelmoraNote> takeNotes();
+  // The source line of each output line, once it has returned; kept with
+  // the notes only.
+  std::vector<int32_t> takeSourceLines() { return m_oWriter.takeSourceLines(); }
 
  private:
   // What a block's body loop does at the end of the source.

@@ -12,7 +12,10 @@ void TPelmoraWriter::writeLine(std::string text) {
     text += "// ";
     text += trimView(current.getComment());
   }
-  if (m_pNotes) m_pNotes->attachPending(m_lstOutput.size());
+  if (m_pNotes) {
+    m_pNotes->attachPending(m_lstOutput.size());
+    m_lstSourceLines.push_back(m_oConv.getCurrentSourceLine());
+  }
   m_lstOutput.push_back(std::move(text));
 }
 

@@ -13,7 +13,8 @@
 class TPelmoraWriter {
  public:
   // Comments are taken from the cursor's current line at the moment of
-  // writing; the notes waiting in `notes`, if given, go to the line written.
+  // writing; the notes waiting in `notes`, if given, go to the line written,
+  // and then each line's source line is kept too.
   explicit TPelmoraWriter(const TPelmoraConv& conv, TPelmoraNoteCollector* notes = nullptr)
       : m_oConv(conv), m_pNotes(notes) {}
 
@@ -42,6 +43,9 @@ class TPelmoraWriter {
   }
 
   std::vector<std::string> takeOutput() { return std::move(m_lstOutput); }
+  // For each output line the 1-based source line it came from; empty unless
+  // notes are kept.
+  std::vector<int32_t> takeSourceLines() { return std::move(m_lstSourceLines); }
 
   // One nesting level for the lifetime of the scope.
   class TIndent {
@@ -60,4 +64,5 @@ class TPelmoraWriter {
   TPelmoraNoteCollector* m_pNotes;
   int32_t m_iDepth = 0;
   std::vector<std::string> m_lstOutput;
+  std::vector<int32_t> m_lstSourceLines;
 };

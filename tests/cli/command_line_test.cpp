@@ -138,6 +138,18 @@ std::string sumOf80Names() {
   return line;
 }
 
+// The text in UTF-16 after its byte-order mark.
+std::string utf16WithMark(std::u16string_view text, bool bigEndian) {
+  std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  for (const char16_t unit : text) {
+    const char high = static_cast<char>(unit >> 8);
+    const char low = static_cast<char>(unit & 0xFF);
+    bytes += bigEndian ? high : low;
+    bytes += bigEndian ? low : high;
+  }
+  return bytes;
+}
+
 const std::string kClassHeader =
     "VERSION 1.0 CLASS\r\n"
     "BEGIN\r\n"
@@ -216,6 +228,35 @@ const CliCase kCliCases[] = {
      .exitStatus = 1,
      .err = "m.bas:2: error: Input is not valid UTF-8 (source line 2)\n"
             "    s = \"\xEF\xBF\xBD\"\n"},
+    {.name = "Utf16LittleEndianWithMark",
+     .files = {{"m.bas", utf16WithMark(u"s = \"é €\" ' 😀\r\nx\r\n", false)}},
+     .args = {"m.bas"},
+     .out = "s = \"é €\"; // 😀\nx();\n"},
+    {.name = "Utf16BigEndianWithMark",
+     .files = {{"m.bas", utf16WithMark(u"s = \"é €\" ' 😀\r\nx\r\n", true)}},
+     .args = {"m.bas"},
+     .out = "s = \"é €\"; // 😀\nx();\n"},
+    {.name = "Utf16ClassCountsItsHeaderLines",
+     .files = {{"c.cls", utf16WithMark(u"VERSION 1.0 CLASS\r\nAttribute VB_Name = \"c\"\r\nWhile x > 0\r\n", false)}},
+     .args = {"c.cls"},
+     .exitStatus = 1,
+     .err = unclosedWhileError("c.cls", 3)},
+    {.name = "BinaryFileIsRefused",
+     .files = {{"pic.bas", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)}, {"a.bas", kGood}},
+     .args = {"pic.bas", "a.bas"},
+     .exitStatus = 2,
+     .out = kGoodJs,
+     .err = "pelmora: pic.bas: not a text file\n" + summary("1 file, 1 failed")},
+    {.name = "Utf16WithNulIsRefused",
+     .files = {{"m.bas", std::string("\xFF\xFEx\0\0\0", 6)}},
+     .args = {"m.bas"},
+     .exitStatus = 2,
+     .err = "pelmora: m.bas: not a text file\n"},
+    {.name = "BinaryStandardInputIsRefused",
+     .args = {"-"},
+     .input = std::string("x\0", 2),
+     .exitStatus = 2,
+     .err = "pelmora: standard input: not a text file\n"},
     {.name = "UnknownEncoding",
      .files = {{"m.bas", kGood}},
      .args = {"--encoding", "latin-9", "m.bas"},

@@ -106,6 +106,7 @@ class TWindowFilesTest : public QObject {
 void TWindowFilesTest::openAndSaveThroughTheMenu() {
   const QString module = writeFile(m_files, "Prices.frm", kFormModule);
   chooseFile(m_window.action("FileOpen"), module);
+  m_window.settle();
   QCOMPARE(m_window.upper().text(), kFormCode);
   QCOMPARE(m_window.form().windowTitle(), QString("Prices.frm - Pelmora Converter 0.9.0"));
   // Opening converts at once.
@@ -117,7 +118,7 @@ void TWindowFilesTest::openAndSaveThroughTheMenu() {
   QVERIFY(m_window.m_lstErrors.isEmpty());
 
   const QString saved = m_files.filePath("Prices.js");
-  chooseFile(m_window.action("FileSave"), saved);
+  chooseFile(m_window.action("FileExport"), saved);
   // UTF-8, LF line ends, every line ended.
   QCOMPARE(readFile(saved), (js + "\n").toUtf8());
   QVERIFY(!readFile(saved).contains('\r'));
@@ -127,6 +128,7 @@ void TWindowFilesTest::openAndSaveThroughTheMenu() {
 void TWindowFilesTest::errorLineInAFileWithAHeader() {
   const QString module = writeFile(m_files, "Broken.cls", kFormModule + "Sub S()\r\n  If a Then\r\nEnd Sub\r\n");
   QVERIFY(m_window.form().openFile(module));
+  m_window.settle();
   // Editor line 8 is line 13 of the file.
   QCOMPARE(m_window.m_lstErrors,
            QStringList{"Unexpected end of file, line (EOF)\n\nAt line 8 (line 13 of Broken.cls).\n"
@@ -136,7 +138,7 @@ void TWindowFilesTest::errorLineInAFileWithAHeader() {
   // Once edited, the text is no longer the file's, and only the editor's
   // line is named.
   m_window.upper().insertAt("' edited\n", 0, 0);
-  QTest::mouseClick(&m_window.button(), Qt::LeftButton);
+  m_window.clickConvert();
   QCOMPARE(m_window.m_lstErrors.last(),
            QString("Unexpected end of file, line (EOF)\n\nAt line 9.\nThe If opened at line 8 is not closed."));
 }
@@ -145,12 +147,15 @@ void TWindowFilesTest::classModulePastedWithItsHeader() {
   m_window.upper().setText(
       "VERSION 1.0 CLASS\nBEGIN\nEND\nAttribute VB_Name = \"Pasted\"\nSub S()\n  If a Then\nEnd Sub\n");
   QTest::mouseClick(&m_window.button(), Qt::LeftButton);
+  m_window.settle();
   // Lines as the editor counts them, the header among them.
+  QVERIFY(!m_window.m_lstErrors.isEmpty());
   QCOMPARE(m_window.m_lstErrors.last(),
-           QString("Unexpected end of file, line (EOF)\n\nAt line 8.\nThe If opened at line 6 is not closed."));
+           QString("Unexpected end of file, line (EOF)\n\nAt line 7.\nThe If opened at line 6 is not closed."));
 
   m_window.upper().setText("VERSION 1.0 CLASS\nBEGIN\nEND\nAttribute VB_Name = \"Pasted\"\nSub S()\nEnd Sub\n");
   QTest::mouseClick(&m_window.button(), Qt::LeftButton);
+  m_window.settle();
   QVERIFY(m_window.lower().text().contains("class Pasted {\n  S() {"));
 }
 
@@ -179,6 +184,7 @@ void TWindowFilesTest::drop() {
   QApplication::sendEvent(widget, &drop);
   QVERIFY(drop.isAccepted());
   QTRY_COMPARE(m_window.upper().text(), QString("Foo 1\nBar 2"));
+  m_window.settle();
   QCOMPARE(m_window.lower().text(), QString("Foo(1);\nBar(2);"));
   QCOMPARE(m_window.form().windowTitle(), QString("Dropped.bas - Pelmora Converter 0.9.0"));
 }
@@ -197,9 +203,10 @@ void TWindowFilesTest::commandLineFile() {
   QCommandLineParser parser;
   describeCommandLine(parser);
   QVERIFY(parser.parse({"pelmora-gui", module}));
-  const std::unique_ptr<TForm1> form = startWindow(parser.positionalArguments());
+  const std::unique_ptr<TConverterWindow> form = startWindow(parser.positionalArguments());
   QVERIFY(form->isVisible());
   QCOMPARE(form->windowTitle(), QString("Module1.bas - Pelmora Converter 0.9.0"));
+  QTRY_VERIFY(!form->isConverting());
   QCOMPARE(form->findChild<QsciScintilla*>("SynEditVisualBasic")->text(),
            QString("' from the command line\nFoo"));
   QCOMPARE(form->findChild<QsciScintilla*>("SynEditJavaScript")->text(),
@@ -208,9 +215,9 @@ void TWindowFilesTest::commandLineFile() {
   // Without a file, the window starts as designed.
   QVERIFY(parser.parse({"pelmora-gui"}));
   QSettings().clear();
-  const std::unique_ptr<TForm1> plain = startWindow(parser.positionalArguments());
+  const std::unique_ptr<TConverterWindow> plain = startWindow(parser.positionalArguments());
   QCOMPARE(plain->windowTitle(), QString("Pelmora Converter 0.9.0"));
-  QCOMPARE(plain->findChild<QsciScintilla*>("SynEditVisualBasic")->text(), QString("VisualBasic"));
+  QCOMPARE(plain->findChild<QsciScintilla*>("SynEditVisualBasic")->text(), QString());
 }
 
 void TWindowFilesTest::badInput_data() {
@@ -218,7 +225,7 @@ void TWindowFilesTest::badInput_data() {
   QTest::addColumn<QString>("message");
   QTest::newRow("missing") << "Missing.bas" << "Cannot open %1: No such file or directory.";
   QTest::newRow("folder") << "Folder.bas" << "Cannot open %1: Is a directory.";
-  QTest::newRow("not text") << "Picture.bas" << "Cannot open %1: it is not a text file.";
+  QTest::newRow("not text") << "Picture.bas" << "Cannot open %1: not a text file.";
   QTest::newRow("50 MB") << "Huge.bas"
                          << "Cannot open %1: the file is 50.0 MB and the window opens files of up to "
                             "10.0 MB; the command line pelmora converts files of any size.";
@@ -244,7 +251,8 @@ void TWindowFilesTest::badInput() {
   QCOMPARE(m_window.m_lstTitles, QStringList{"Pelmora"});
   QCOMPARE(m_window.upper().text(), QString("Foo"));
   QCOMPARE(m_window.lower().text(), QString("Foo();"));
-  QCOMPARE(m_window.form().windowTitle(), QString("Pelmora Converter 0.9.0"));
+  // The typed VBA is still unsaved.
+  QCOMPARE(m_window.form().windowTitle(), QString("*Pelmora Converter 0.9.0"));
   QVERIFY(QSettings().value("files/recent").toStringList().isEmpty());
 }
 
@@ -252,7 +260,7 @@ void TWindowFilesTest::saveToReadOnlyFolder() {
   const QString folder = readOnlyFolder(m_files);
   const QString target = QDir(folder).filePath("Out.js");
   m_window.convert("Foo");
-  QVERIFY(!m_window.form().saveJavaScript(target));
+  QVERIFY(!m_window.form().exportJavaScript(target));
   QCOMPARE(m_window.m_lstErrors, QStringList{"Cannot save " + target + ": Permission denied."});
   QCOMPARE(m_window.upper().text(), QString("Foo"));
   QCOMPARE(m_window.lower().text(), QString("Foo();"));
@@ -265,7 +273,9 @@ void TWindowFilesTest::recentFiles() {
   const QString first = writeFile(m_files, "First.bas", "Foo\n");
   const QString second = writeFile(m_files, "Second.bas", "Bar\n");
   QVERIFY(m_window.form().openFile(first));
+  m_window.settle();
   QVERIFY(m_window.form().openFile(second));
+  m_window.settle();
   QMenu& recent = *m_window.form().findChild<QMenu*>("RecentMenu");
   auto entries = [&recent] {
     QStringList texts;
@@ -289,6 +299,7 @@ void TWindowFilesTest::recentFiles() {
 void TWindowFilesTest::settingsRestored() {
   const QString module = writeFile(m_files, "Remembered.bas", "Foo\n");
   QVERIFY(m_window.form().openFile(module));
+  m_window.settle();
   m_window.form().resize(900, 800);
   QTRY_COMPARE(m_window.form().size(), QSize(900, 800));
   m_window.splitter().setSizes({200, 400});
@@ -308,7 +319,7 @@ void TWindowFilesTest::settingsRestored() {
   QCOMPARE(m_window.form().findChild<QMenu*>("RecentMenu")->actions().size(), 1);
   QCOMPARE(QSettings().value("files/lastFolder").toString(), m_files.path());
   // The file itself is not opened again.
-  QCOMPARE(m_window.upper().text(), QString("VisualBasic"));
+  QCOMPARE(m_window.upper().text(), QString());
 }
 
 void TWindowFilesTest::quitRemembersTheWindow() {

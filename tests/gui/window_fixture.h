@@ -58,12 +58,12 @@ class TWindowFixture {
   void reopen() {
     m_lstTitles.clear();
     m_lstErrors.clear();
-    m_pForm = std::make_unique<TForm1>();
+    m_pForm = std::make_unique<TConverterWindow>();
     collectErrors(*m_pForm);
     m_pForm->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_pForm.get()));
   }
-  void collectErrors(TForm1& form) {
+  void collectErrors(TConverterWindow& form) {
     form.setErrorDisplay([this](const QString& title, const QString& text) {
       m_lstTitles.append(title);
       m_lstErrors.append(text);
@@ -71,7 +71,7 @@ class TWindowFixture {
   }
   void close() { m_pForm.reset(); }
 
-  TForm1& form() { return *m_pForm; }
+  TConverterWindow& form() { return *m_pForm; }
   QsciScintilla& upper() { return child<QsciScintilla>("SynEditVisualBasic"); }
   QsciScintilla& lower() { return child<QsciScintilla>("SynEditJavaScript"); }
   QPushButton& button() { return child<QPushButton>("Button1"); }
@@ -83,8 +83,14 @@ class TWindowFixture {
 
   void convert(const QString& vba) {
     upper().setText(vba);
-    QTest::mouseClick(&button(), Qt::LeftButton);
+    clickConvert();
   }
+  void clickConvert() {
+    QTest::mouseClick(&button(), Qt::LeftButton);
+    settle();
+  }
+  // Waits until no conversion runs and none is waiting for typing to pause.
+  void settle() { QTRY_VERIFY_WITH_TIMEOUT(!form().isConverting() && !form().isWaitingForTyping(), 60000); }
   // The lines (0-based) of the editor that carry the marker.
   static QList<int> markedLines(QsciScintilla& editor, int marker) {
     QList<int> lines;
@@ -111,5 +117,5 @@ class TWindowFixture {
     return *found;
   }
 
-  std::unique_ptr<TForm1> m_pForm;
+  std::unique_ptr<TConverterWindow> m_pForm;
 };

@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
   const QString source = parser.positionalArguments()[0];
   const QString image = parser.positionalArguments()[1];
 
-  TForm1 form;
+  TConverterWindow form;
   std::unique_ptr<QMessageBox> box;
   form.setErrorDisplay([&](const QString& title, const QString& text) {
     box = makeErrorBox(&form, title, text);
@@ -76,6 +76,8 @@ int main(int argc, char** argv) {
   }
   QTest::qWait(200);
   if (!form.openFile(source)) return fail(box->text());
+  if (!QTest::qWaitFor([&form] { return !form.isConverting(); }, 60000))
+    return fail(QStringLiteral("the conversion does not end"));
   QTest::qWait(300);
   if (parser.isSet(error) != bool(box))
     return fail(box ? QStringLiteral("unexpected error: ") + box->text() : QStringLiteral("no error"));

@@ -113,8 +113,11 @@ void TWindowTest::design() {
   QCOMPARE(m_window.button().text(), QString("Convert"));
   QVERIFY(m_window.button().font().bold());
   QCOMPARE(m_window.button().geometry(), QRect(240, 18, 185, 49));
-  QCOMPARE(m_window.upper().text(), QString("VisualBasic"));
-  QCOMPARE(m_window.lower().text(), QString("JavaScript"));
+  // Empty editors with grey hints that are no text of theirs.
+  QCOMPARE(m_window.upper().text(), QString());
+  QCOMPARE(m_window.lower().text(), QString());
+  QVERIFY(m_window.form().findChild<QLabel*>("SourceHint")->isVisible());
+  QVERIFY(m_window.form().findChild<QLabel*>("OutputHint")->isVisible());
   QVERIFY(qobject_cast<TPelmoraVBLexer*>(m_window.upper().lexer()));
   QVERIFY(qobject_cast<QsciLexerJavaScript*>(m_window.lower().lexer()));
   for (QsciScintilla* editor : {&m_window.upper(), &m_window.lower()}) {
@@ -123,13 +126,12 @@ void TWindowTest::design() {
   }
   QStringList menus;
   for (const QAction* menu : m_window.form().menuBar()->actions()) menus.append(menu->text());
-  QCOMPARE(menus, QStringList({"&File", "&Edit", "&View", "&Help"}));
+  QCOMPARE(menus, QStringList({"&File", "&Edit", "&View", "&Convert", "&Help"}));
 }
 
 void TWindowTest::conversions_data() {
   QTest::addColumn<QString>("vba");
   QTest::addColumn<QString>("js");
-  QTest::newRow("initial text") << "VisualBasic" << "VisualBasic();";
   QTest::newRow("empty") << "" << "";
   QTest::newRow("blank lines only") << "\n  \n" << "";
   QTest::newRow("LF line ends") << "x = 1\nFoo\n" << "x = 1;\nFoo();";
@@ -162,7 +164,7 @@ void TWindowTest::convertingTwiceGivesSameText() {
   m_window.convert("Sub Demo(n)\n  For i = 1 To n\n    Total = Total + i ' sum\n  Next\nEnd Sub");
   const QString first = m_window.lower().text();
   QVERIFY(first.contains("for ("));
-  QTest::mouseClick(&m_window.button(), Qt::LeftButton);
+  m_window.clickConvert();
   QCOMPARE(m_window.lower().text(), first);
 }
 
@@ -220,7 +222,7 @@ void TWindowTest::errorPointsAtItsLine() {
 
   // The next conversion clears the marks.
   upper.setText(upper.text().replace("  If total > 0 Then", "  total = 0"));
-  QTest::mouseClick(&m_window.button(), Qt::LeftButton);
+  m_window.clickConvert();
   QCOMPARE(m_window.m_lstErrors.size(), 1);
   for (int marker : {kErrorSymbol, kErrorLine, kOpenBlockSymbol, kOpenBlockLine})
     QVERIFY(TWindowFixture::markedLines(upper, marker).isEmpty());
@@ -404,8 +406,13 @@ void TWindowTest::resize() {
   QCOMPARE(placed(m_window.panel("Panel3")), QRect(0, 0, width, 73));
   QCOMPARE(placed(m_window.panel("Panel1")), QRect(0, 73, width, 321));
   QCOMPARE(placed(m_window.panel("Panel2")), QRect(0, 394, width, client.height() - 394));
-  QCOMPARE(m_window.upper().geometry(), m_window.panel("Panel1").rect().adjusted(1, 1, -1, -1));
-  QCOMPARE(m_window.lower().geometry(), m_window.panel("Panel2").rect().adjusted(1, 1, -1, -1));
+  // Each editor fills its panel below the panel's caption.
+  for (const char* name : {"Panel1", "Panel2"}) {
+    QFrame& panel = m_window.panel(name);
+    QsciScintilla& editor = *panel.findChild<QsciScintilla*>();
+    const int top = panel.findChild<QLabel*>()->geometry().bottom() + 1;
+    QCOMPARE(editor.geometry(), QRect(1, top, panel.width() - 2, panel.height() - 1 - top));
+  }
 }
 
 void TWindowTest::buttonCentred_data() {
@@ -470,7 +477,8 @@ void TWindowTest::minimumSize() {
   // The button whole and usable.
   const QRect button = m_window.button().geometry();
   QVERIFY(m_window.panel("Panel3").rect().contains(button));
-  QTest::mouseClick(&m_window.button(), Qt::LeftButton);
+  m_window.upper().setText("VisualBasic");
+  m_window.clickConvert();
   QCOMPARE(m_window.lower().text(), QString("VisualBasic();"));
   // At least four lines of each editor in view.
   for (QsciScintilla* editor : {&m_window.upper(), &m_window.lower()}) {
@@ -572,7 +580,7 @@ void TWindowTest::altFOpensFileMenu() {
   QTest::keyClick(&m_window.upper(), Qt::Key_F, Qt::AltModifier);
   QMenu& file = *m_window.form().findChild<QMenu*>("FileMenu");
   QTRY_VERIFY(file.isVisible());
-  QCOMPARE(m_window.upper().text(), QString("VisualBasic"));
+  QCOMPARE(m_window.upper().text(), QString());
   file.close();
 }
 
@@ -619,6 +627,8 @@ void TWindowTest::ctrlReturnConverts() {
   m_window.upper().setFocus();
   QTRY_VERIFY(m_window.upper().hasFocus());
   QTest::keyClick(&m_window.upper(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+  QVERIFY(!m_window.form().isWaitingForTyping());
+  m_window.settle();
   QCOMPARE(m_window.lower().text(), QString("Foo();"));
   QCOMPARE(m_window.upper().text(), QString("Foo"));
 }
@@ -627,7 +637,7 @@ void TWindowTest::statusAfterConversion() {
   QLabel& status = m_window.label("ConversionStatus");
   m_window.convert("Sub S()\n  End If\n  Resume Next\n  x = 1\nEnd Sub\n");
   static const QRegularExpression kSummary(QString::fromUtf8(
-      "^Converted 6 lines in \\d+ ms · 2 lines need manual work · 0 notes · 5 lines of JavaScript$"));
+      "^Converted 5 lines in \\d+ ms · 2 lines need manual work · 0 notes · 5 lines of JavaScript$"));
   QVERIFY2(kSummary.match(status.text()).hasMatch(), qPrintable(status.text()));
 
   m_window.convert("x = 1\nIf a Then");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DesignerHeader.h"
+#include "IoError.h"
 #include "SourceReader.h"
 
 namespace {
@@ -51,7 +52,7 @@ const HeaderCase kHeaderCases[] = {
 
 TEST(DesignerHeader, IsSkippedAndCounted) {
   for (const HeaderCase& c : kHeaderCases) {
-    const TSourceText source = decodeSource(c.text, TEncoding::Detect, true);
+    const TSourceText source = decodeSource(c.text, TEncoding::Detect, true, "m.cls");
     EXPECT_EQ(source.m_lstLines, c.lines) << c.what;
     EXPECT_EQ(source.m_iHeaderLines, c.headerLines) << c.what;
   }
@@ -59,9 +60,38 @@ TEST(DesignerHeader, IsSkippedAndCounted) {
 
 TEST(DesignerHeader, IsKeptWhereNoneIsExpected) {
   const TSourceText source =
-      decodeSource("VERSION 1.0 CLASS\nAttribute VB_Name = \"m\"\n", TEncoding::Detect, false);
+      decodeSource("VERSION 1.0 CLASS\nAttribute VB_Name = \"m\"\n", TEncoding::Detect, false, "m");
   EXPECT_EQ(source.m_lstLines, (Lines{"VERSION 1.0 CLASS", "Attribute VB_Name = \"m\""}));
   EXPECT_EQ(source.m_iHeaderLines, 0);
+}
+
+TEST(DecodeSource, NamesAFileThatIsNotText) {
+  try {
+    decodeSource(std::string("x\0", 2), TEncoding::Detect, false, "Picture.bas");
+    FAIL() << "no error";
+  } catch (const TIoError& e) {
+    EXPECT_STREQ(e.what(), "Picture.bas: not a text file");
+  }
+}
+
+// A module saved again keeps its header, encoding and line ends.
+TEST(DecodeSource, KeepsWhatSavingNeeds) {
+  const std::string kModules[] = {
+      "VERSION 1.0 CLASS\r\nBEGIN\r\nEND\r\nAttribute VB_Name = \"C\"\r\ns = \"\x80\"\r\n",
+      "\xEF\xBB\xBFx = 1\ny = \"\xC3\xA9\"\n",
+      "x = 1\ry = 2\r",
+  };
+  for (const std::string& bytes : kModules) {
+    const TSourceText source = decodeSource(bytes, TEncoding::Detect, true, "m.cls");
+    std::vector<std::string> lines = source.m_lstHeader;
+    lines.insert(lines.end(), source.m_lstLines.begin(), source.m_lstLines.end());
+    EXPECT_EQ(encodeSource(lines, source.m_oFormat), bytes);
+  }
+}
+
+TEST(DecodeSource, WritesANewModuleAsTheVbaEditorDoes) {
+  EXPECT_EQ(encodeSource({"x = \"\xC3\xA9\"", "y = 1"}, TSourceFormat()), "x = \"\xE9\"\r\ny = 1\r\n");
+  EXPECT_EQ(encodeSource({"x = \"\xE2\x86\x92\""}, TSourceFormat()), std::nullopt);
 }
 
 TEST(DesignerHeader, IsExpectedInClassAndFormModules) {

@@ -17,7 +17,8 @@
 //   TPelmoraConversion c = TPelmora::convertWithNotes(vbaLines);
 //
 // converts alike and also tells where the JavaScript means something else
-// than the VBA (TPelmoraNote); c.lstLines is exactly what convert returns.
+// than the VBA (TPelmoraNote) and which source line each output line came
+// from (c.lstSourceLines); c.lstLines is exactly what convert returns.
 //
 //   TPelmora::convert(vbaLines, {.oKind = TModuleKind::Class, .sName = "Account"});
 //

@@ -19,8 +19,10 @@ struct TPelmoraNote {
 };
 
 // The output of a conversion with its notes, in the order of their output
-// lines.
+// lines, and the line map: for each output line, the 1-based line of the
+// source given to the converter that it came from.
 struct TPelmoraConversion {
   std::vector<std::string> lstLines;
   std::vector<TPelmoraNote> lstNotes;
+  std::vector<int32_t> lstSourceLines;
 };
