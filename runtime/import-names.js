@@ -26,5 +26,11 @@
   Switch, DoEvents, VbaDate, VbaError, Left$, Right$, Mid$, Trim$, LTrim$, RTrim$, UCase$, LCase$,
   Space$, String$, Chr$, ChrW$, Str$, Hex$, Oct$, Format$, IntDiv, Mod, Pow, And, Or, Xor, Not, Eqv,
   Imp, Concat, Add, Sub, Mul, Div, Neg, Eq, Ne, Lt, Gt, Le, Ge, DateLiteral, Dim, ReDim, ReDimPreserve,
-  Copy, Caught, Missing, ByRef, ByRefAt, ByVal, MidSet, LSet, RSet, VBA,
+  Copy, Caught, Missing, ByRef, ByRefAt, ByVal, MidSet, LSet, RSet, Application, WorksheetFunction, Range,
+  RGB, xlUp, xlDown, xlToLeft, xlToRight, xlAscending, xlDescending, xlYes, xlNo, xlGuess, xlValues,
+  xlFormulas, xlWhole, xlPart, xlByRows, xlByColumns, xlNext, xlPrevious, xlShiftUp, xlShiftDown,
+  xlShiftToLeft, xlShiftToRight, xlCalculationAutomatic, xlCalculationManual, xlCalculationSemiautomatic,
+  xlNone, xlAutomatic, xlCenter, xlLeft, xlRight, xlPasteValues, xlPasteFormats, xlPasteAll,
+  xlCellTypeLastCell, xlWorksheet, xlThin, xlContinuous, CloseWorkbooks, OpenWorkbookFile,
+  OpenWorkbookBytes, SaveWorkbookFile, WorkbookBytes, UseXlsxLibrary, WorkbookSnapshot, VBA,
 });
