@@ -368,7 +368,7 @@ function evaluateNode(node, reader) {
   if (node.reference) return reader(node.reference) || fail(UNKNOWN_NAME);
   if (node.call) {
     const f = formulaFunction(node.call) || fail(UNKNOWN_NAME);
-    const args = node.args.map((arg) => evaluateNode(arg, reader));
+    const args = node.args.map((arg) => argumentValue(arg, reader));
     const value = f(...args.map((a) => (a && a.rows && !WORKSHEET_FUNCTIONS[node.call.toUpperCase()] ? a.rows : a)));
     return value instanceof Error ? fail(CELL_ERRORS.get(value.message) || WRONG_VALUE) : value;
   }
@@ -380,6 +380,16 @@ function evaluateNode(node, reader) {
   const left = scalarValue(evaluateNode(node.left, reader));
   if (left instanceof CellError) fail(left);
   return binaryOutcome(node.operator, left, right);
+}
+
+// A failed argument is an error value, for IFERROR and ISERROR to see.
+function argumentValue(node, reader) {
+  try {
+    return evaluateNode(node, reader);
+  } catch (e) {
+    if (e instanceof FormulaFailure) return e.cellError;
+    throw e;
+  }
 }
 
 function binaryOutcome(operator, a, b) {

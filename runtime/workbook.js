@@ -335,8 +335,9 @@ function rangeFromText(sheet, text) {
     const sheetName = text.slice(0, bang).replace(/^'(.*)'$/, "$1").replace(/''/g, "'");
     return rangeFromText(sheetByName(sheet.Parent, sheetName), text.slice(bang + 1));
   }
+  // Range("B:B") is cells of whole columns; Columns("B:B") the columns.
   const area = areaOf(text.trim());
-  if (area) return makeRange(sheet, ...area.box, area.kind);
+  if (area) return makeRange(sheet, ...area.box);
   const named = sheet.Parent.Names.find(text);
   if (named) return rangeFromText(sheet, named.RefersTo.replace(/^=/, ""));
   raise(1004);
@@ -447,10 +448,10 @@ class Range {
 
   address(fixRow, fixColumn) {
     const d = (fix) => (fix ? "$" : "");
-    if (this.left === 1 && this.right === MAX_COLUMNS && this.kind !== "cells") {
+    if (this.left === 1 && this.right === MAX_COLUMNS) {
       return d(fixRow) + this.top + ":" + d(fixRow) + this.bottom;
     }
-    if (this.top === 1 && this.bottom === MAX_ROWS && this.kind !== "cells") {
+    if (this.top === 1 && this.bottom === MAX_ROWS) {
       return d(fixColumn) + columnLetters(this.left) + ":" + d(fixColumn) + columnLetters(this.right);
     }
     const first = cellAddress(this.top, this.left, fixRow, fixColumn);
@@ -599,13 +600,13 @@ class Range {
   // (Delete) unless Shift says to the side.
   Insert(...args) {
     const { Shift } = argumentsByName(args, ["Shift", "CopyOrigin"]);
-    const sideways = this.kind === "columns" || (Shift !== undefined && toLong(Shift) === xlShiftToRight);
+    const sideways = this.wholeColumns() || (Shift !== undefined && toLong(Shift) === xlShiftToRight);
     shiftCells(this, sideways ? [0, 1] : [1, 0], 1);
   }
 
   Delete(...args) {
     const { Shift } = argumentsByName(args, ["Shift"]);
-    const sideways = this.kind === "columns" || (Shift !== undefined && toLong(Shift) === xlShiftToLeft);
+    const sideways = this.wholeColumns() || (Shift !== undefined && toLong(Shift) === xlShiftToLeft);
     shiftCells(this, sideways ? [0, 1] : [1, 0], -1);
   }
 
@@ -687,6 +688,10 @@ class Range {
   }
 
   // ------------------------------------------------ helpers of members
+
+  wholeColumns() {
+    return this.top === 1 && this.bottom === MAX_ROWS;
+  }
 
   firstStyle() {
     const cell = this.sheet.cell(this.top, this.left);
@@ -816,7 +821,7 @@ function shiftCells(range, [dr, dc], sign) {
     else if (along >= start + size) moved.set(cellKey(row - dr * size, column - dc * size), cell);
   }
   sheet.cells = moved;
-  if (dc && range.kind === "columns") shiftWidths(sheet, range.left, size * sign);
+  if (dc && range.wholeColumns()) shiftWidths(sheet, range.left, size * sign);
 }
 
 function shiftWidths(sheet, from, by) {

@@ -1,0 +1,231 @@
+"use strict";
+// The workbook model's members as converted macros use them, each on a
+// fresh workbook built here: sheet Data (Region, Product, Amount; four
+// rows) and sheet Rates (product and rate), Data active.
+const { describe, it } = require("node:test");
+const assert = require("node:assert/strict");
+const { table, error, vba } = require("./cases.js");
+
+const FIXTURE = `VBA.CloseWorkbooks();
+  ActiveSheet.Name = "Data";
+  Range("A1:C1").Value = Array("Region", "Product", "Amount");
+  Range("A2:C5").Value = [["North", "Pens", 10], ["South", "Ink", 25], ["North", "Paper", 5], ["East", "Pens", 40]];
+  Worksheets.Add("After :=", Worksheets("Data")).Name = "Rates";
+  Range("A1:B3").Value = [["Pens", 1.5], ["Ink", 3], ["Paper", 0.25]];
+  Worksheets("Data").Activate();`;
+
+// Runs statements on the fixture, then gives an expression's value.
+const book = (statements, expression) => `(() => { ${FIXTURE} ${statements}; return ${expression}; })()`;
+const read = (expression) => book("", expression);
+
+table("cells and values", [
+  [read('Range("A1").Value'), "Region"],
+  [read('Range("a1").value'), "Region"],
+  [read('Range("C2").Value + Range("C3").Value'), 35],
+  [read('Range("C2") * 2'), 20],
+  [read('`${Range("A2")}`'), "North"],
+  [read("Cells(3, 1).Value"), "South"],
+  [read('Cells(3, "C").Value'), 25],
+  [read('Worksheets("Data").Cells(2, 1).Value'), "North"],
+  [read('Worksheets("rates").Range("B2").Value'), 3],
+  [read('Range(Cells(1, 1), Cells(2, 3)).Address'), "$A$1:$C$2"],
+  [read('Range("A1:C5").Value(3, 2)'), "Ink"],
+  [read('UBound(Range("A1:C5").Value, 1) + UBound(Range("A1:C5").Value, 2) * 10'), 35],
+  [read('LBound(Range("A1:C5").Value, 2)'), 1],
+  [read('Range("A1:C5")(2, 3).Value'), 10],
+  [read('Range("A1:C5").Cells(4).Value'), "North"],
+  [read('Range("A1:C5").Rows(2).Cells(1, 3).Value'), 10],
+  [read('IsEmpty(Range("Z1").Value)'), true],
+  [book('Range("E1:F2").Value = Range("A1:B2").Value', 'Range("F2").Value'), "Pens"],
+  [book('Range("E1:G2").Value = Array(1, 2, 3)', 'Range("G2").Value'), 3],
+  [book('Range("E1:F1").Value = Array(1)', 'Range("F1").Text'), "#N/A"],
+  [book('Range("E1:E3").Value = 7', 'WorksheetFunction.Sum(Range("E1:E3"))'), 21],
+  [book('Range("E1").Value = "42"', 'Range("E1").Value + 1'), 43],
+  [book('Range("E1").Value = "00042x"', 'Range("E1").Value'), "00042x"],
+  [book('Range("C2").Value = Empty', 'Range("C2").End(xlDown).Row'), 3],
+  [book('Range("E1").Value = DateSerial(2024, 3, 5)', 'Range("E1").NumberFormat'), "m/d/yyyy"],
+  [book('Range("E1").Value = DateSerial(2024, 3, 5)', 'Range("E1").Text'), "3/5/2024"],
+  [book('Range("E1").Value = DateSerial(2024, 3, 5)', 'Range("E1").Value2'), 45356],
+  [book('Range("E1").Value = DateSerial(2024, 3, 5)', 'Year(Range("E1").Value)'), 2024],
+]);
+
+table("formulas", [
+  [book('Range("E1").Value = "=C2*2"', 'Range("E1").Value'), 20],
+  [book('Range("E1").Formula = "=C2*2"', 'Range("E1").Formula'), "=C2*2"],
+  [book('Range("E1").Formula = "=C2*2"', 'Range("E1").HasFormula'), true],
+  [book('Range("E1").Formula = "=C2*2"; Range("C2").Value = 50', 'Range("E1").Value'), 100],
+  [read('Range("C2").Formula'), "10"],
+  [book('Range("E1").Formula = "=SUM(C2:C5)"', 'Range("E1").Value'), 80],
+  [book('Range("E1").Formula = "=AVERAGE(C:C)"', 'Range("E1").Value'), 20],
+  [book('Range("E1").Formula = "=IF(C2>5,\\"big\\",\\"small\\")"', 'Range("E1").Value'), "big"],
+  [book('Range("E1").Formula = "=VLOOKUP(B3,Rates!A1:B3,2,FALSE)"', 'Range("E1").Value'), 3],
+  [book('Range("E1").Formula = "=COUNTIF(A2:A5,\\"North\\")"', 'Range("E1").Value'), 2],
+  [book('Range("E1").Formula = "=SUMIF(A:A,\\"North\\",C:C)"', 'Range("E1").Value'), 15],
+  [book('Range("E1").Formula = "=A2&\\"-\\"&B2"', 'Range("E1").Value'), "North-Pens"],
+  [book('Range("E1").Formula = "=ROUND(2.5,0)+ROUND(-2.5,0)"', 'Range("E1").Value'), 0],
+  [book('Range("E1").Formula = "=-C2^2"', 'Range("E1").Value'), 100],
+  [book('Range("E1").Formula = "=1+2*3-(1+2)*3"', 'Range("E1").Value'), -2],
+  [book('Range("E1").Formula = "=10%"', 'Range("E1").Value'), 0.1],
+  [book('Range("E1").Formula = "=\\"a\\"=\\"A\\""', 'Range("E1").Value'), true],
+  [book('Range("E1").Formula = "=C2/0"', 'Range("E1").Text'), "#DIV/0!"],
+  [book('Range("E1").Formula = "=IFERROR(C2/0,-1)"', 'Range("E1").Value'), -1],
+  [book('Range("E1").Formula = "=MEDIAN(C2:C5)"', 'Range("E1").Value'), 17.5],
+  [book('Range("E1").Formula = "=NOSUCHFUNCTION(1)"', 'Range("E1").Text'), "#NAME?"],
+  [book('ThisWorkbook.Names.Add("Amounts", "=Data!$C$2:$C$5"); Range("E1").Formula = "=SUM(Amounts)*2"', 'Range("E1").Value'), 160],
+  [book('Range("D2").Formula = "=$C$2+C2"; Range("D2").Copy("Destination :=", Range("D3"))', 'Range("D3").Formula'), "=$C$2+C3"],
+  [book('Range("D2").Formula = "=$C$2+C2"; Range("D2").Copy("Destination :=", Range("D3"))', 'Range("D3").Value'), 35],
+]);
+
+table("WorksheetFunction", [
+  [read('WorksheetFunction.Sum(Range("C2:C5"))'), 80],
+  [read('Application.WorksheetFunction.Sum(1, 2, Array(3, 4))'), 10],
+  [read('WorksheetFunction.Average(Range("C2:C5"))'), 20],
+  [read('WorksheetFunction.Count(Range("A1:C5"))'), 4],
+  [read('WorksheetFunction.CountA(Range("A1:C5"))'), 15],
+  [read('WorksheetFunction.Max(Range("C:C"))'), 40],
+  [read('WorksheetFunction.Min(Range("C2:C5"))'), 5],
+  [read('WorksheetFunction.Match("ink", Range("B2:B5"), 0)'), 2],
+  [read('WorksheetFunction.Match("Nope", Range("B2:B5"), 0)'), error(1004)],
+  [read('WorksheetFunction.VLookup("Ink", Worksheets("Rates").Range("A1:B3"), 2, False)'), 3],
+  [read('WorksheetFunction.VLookup("Nope", Worksheets("Rates").Range("A1:B3"), 2, False)'), error(1004)],
+  [read('WorksheetFunction.CountIf(Range("C2:C5"), ">9")'), 3],
+  [read('WorksheetFunction.CountIf(Range("B2:B5"), "P*")'), 3],
+  [read('WorksheetFunction.SumIf(Range("A2:A5"), "North", Range("C2:C5"))'), 15],
+  [read("WorksheetFunction.Round(2.5, 0)"), 3],
+  [read("WorksheetFunction.Round(-2.345, 2)"), -2.35],
+  [read("WorksheetFunction.sum(1, 2)"), 3],
+]);
+
+table("formats", [
+  [read('Range("C2").NumberFormat'), "General"],
+  [book('Range("C2").NumberFormat = "0.00"', 'Range("C2").Text'), "10.00"],
+  [book('Range("E1").Value = 1234567; Range("E1").NumberFormat = "#,##0"', 'Range("E1").Text'), "1,234,567"],
+  [book('Range("E1").Value = 0.25; Range("E1").NumberFormat = "0%"', 'Range("E1").Text'), "25%"],
+  [book('Range("A1:C1").Font.Bold = True', '[Range("B1").Font.Bold, Range("A2").Font.Bold].join()'), "true,false"],
+  [book('Range("A1").Font.Italic = True', 'Range("A1").Font.Italic'), true],
+  [book('Range("A1").Font.Color = vbRed', 'Range("A1").Font.Color'), 255],
+  [book('Range("A1").Font.Size = 14', 'Range("A1").Font.Size + Range("A2").Font.Size'), 25],
+  [book('Range("A1").Interior.Color = RGB(0, 0, 255)', 'Range("A1").Interior.Color'), 16711680],
+  [read('Range("A1").Interior.Color'), 16777215],
+  [read('Range("A1").ColumnWidth'), 8.43],
+  [book('Columns("A").ColumnWidth = 20', 'Range("A5").ColumnWidth'), 20],
+  [book('Columns("A:C").AutoFit()', 'Range("A1").ColumnWidth'), 8.43],
+  [book('Rows(1).Font.Bold = True', 'Range("C1").Font.Bold'), true],
+]);
+
+table("addresses, moves and regions", [
+  [read('Range("A1").Offset(2, 1).Address'), "$B$3"],
+  [read('Range("A1").Offset(-1, 0)'), error(1004)],
+  [read('Range("B2").Resize(2, 3).Address'), "$B$2:$D$3"],
+  [read('Range("B2:C3").Address(False, False)'), "B2:C3"],
+  [read('Range("B2:C3").Address()'), "$B$2:$C$3"],
+  [read("Rows(3).Address"), "$3:$3"],
+  [read('Columns("B:C").Address'), "$B:$C"],
+  [read('Range("A2").EntireRow.Address'), "$2:$2"],
+  [read('Range("A1:C5").Count'), 15],
+  [read('Range("A1:C5").Rows.Count'), 5],
+  [read('Range("A1:C5").Columns.Count'), 3],
+  [read("Rows.Count"), 1048576],
+  [read("Columns.Count"), 16384],
+  [read('Range("B2").Row + Range("C7").Column * 10'), 32],
+  [read("Cells(Rows.Count, 1).End(xlUp).Row"), 5],
+  [read('Range("A1").End(xlDown).Row'), 5],
+  [read('Range("A1").End(xlToRight).Column'), 3],
+  [read('Range("C5").End(xlToLeft).Address'), "$A$5"],
+  [read('Range("A9").End(xlUp).Row'), 5],
+  [read('Range("D1").End(xlDown).Row'), 1048576],
+  [read('Range("A1").End(xlUp).Row'), 1],
+  [read("ActiveSheet.UsedRange.Address"), "$A$1:$C$5"],
+  [read('Range("B3").CurrentRegion.Address'), "$A$1:$C$5"],
+  [read('Range("E9").CurrentRegion.Address'), "$E$9"],
+  [read('Range("Nope")'), error(1004)],
+  [book('ThisWorkbook.Names.Add("Amounts", Range("C2:C5"))', 'WorksheetFunction.Sum(Range("Amounts"))'), 80],
+  [book('ThisWorkbook.Names.Add("Amounts", Range("C2:C5"))', 'ThisWorkbook.Names("amounts").RefersTo'), "=Data!$C$2:$C$5"],
+]);
+
+table("changing cells", [
+  [book('Range("C2:C5").ClearContents()', 'WorksheetFunction.Count(Range("C:C"))'), 0],
+  [book('Range("C2").Font.Bold = True; Range("C2").ClearContents()', 'Range("C2").Font.Bold'), true],
+  [book('Range("C2").Font.Bold = True; Range("C2").Clear()', 'Range("C2").Font.Bold'), false],
+  [book('Range("A1:C2").Copy("Destination :=", Worksheets("Rates").Range("D1"))', 'Worksheets("Rates").Range("F2").Value'), 10],
+  [book('Range("A1").Font.Bold = True; Range("A1").Copy(Range("E1"))', 'Range("E1").Font.Bold'), true],
+  [book("Rows(3).Delete()", 'Range("A3").Value'), "North"],
+  [book("Rows(3).Delete()", "Cells(Rows.Count, 1).End(xlUp).Row"), 4],
+  [book('Rows("2:3").Insert()', 'Range("A4").Value + Range("A2").Text'), "North"],
+  [book('Range("A2").EntireRow.Delete()', 'Range("A2").Value'), "South"],
+  [book('Range("B2").Delete("Shift :=", xlShiftUp)', 'Range("B2").Value + Range("A2").Value'), "InkNorth"],
+  [book('Columns("A").Delete()', 'Range("A1").Value'), "Product"],
+  [book('Range("A:B").Delete()', 'Range("A1").Value'), "Amount"],
+  [book('Range("B:B").Insert()', 'Range("C1").Value'), "Product"],
+  [book('Columns("A").ColumnWidth = 20; Columns("A").Insert()', 'Range("B1").ColumnWidth'), 20],
+]);
+
+table("Find and Sort", [
+  [read('Range("A1:C5").Find("pens").Address'), "$B$2"],
+  [read('Range("A1:C5").Find("Pens", "After :=", Range("B2")).Address'), "$B$5"],
+  [read('Range("A1:C5").Find("Pen", "LookAt :=", xlWhole)'), null],
+  [read('Range("A1:C5").Find("pens", "MatchCase :=", True)'), null],
+  [read('Cells.Find("East").Row'), 5],
+  [read('Cells.Find("2", "LookIn :=", xlValues, "LookAt :=", xlPart).Address'), "$C$3"],
+  [book('Range("A1:C5").Sort("Key1 :=", Range("C1"), "Order1 :=", xlDescending, "Header :=", xlYes)', '[Range("C2").Value, Range("B2").Value, Range("A1").Value].join()'), "40,Pens,Region"],
+  [book('Range("A1:C5").Sort("Key1 :=", Range("A1"), "Order1 :=", xlAscending, "Key2 :=", Range("C1"), "Order2 :=", xlDescending, "Header :=", xlYes)',
+    '[Range("A2").Value, Range("C3").Value, Range("C4").Value, Range("A5").Value].join()'), "East,10,5,South"],
+  [book('Range("A2:C5").Sort(Range("C2"))', '[Range("C2").Value, Range("C5").Value].join()'), "5,40"],
+]);
+
+table("For Each, Select and Selection", [
+  [read('(() => { let total = 0; for (const cell of Range("C2:C5")) total += cell.Value; return total; })()'), 80],
+  [read('(() => { const seen = []; for (const row of Range("A1:C3").Rows) seen.push(row.Row); return seen.join(); })()'), "1,2,3"],
+  [read('(() => { let n = 0; for (const cell of Range("A:A")) n++; return n; })()'), 5],
+  [read('(() => { let n = 0; for (const column of Columns("A:B")) n++; return n; })()'), 2],
+  [book('Range("B2:C3").Select()', "Selection.Address"), "$B$2:$C$3"],
+  [book('Range("B2:C3").Select(); Selection.Font.Bold = True', 'Range("C3").Font.Bold'), true],
+  [book('Range("B2:C3").Select()', "ActiveCell.Address"), "$B$2"],
+  [book('Range("B2").Select(); ActiveCell.Offset(1, 0).Select()', "ActiveCell.Value"), "Ink"],
+  [book('Worksheets("Rates").Activate()', 'ActiveSheet.Name + Range("A1").Value'), "RatesPens"],
+  [book('Worksheets("Rates").Select()', 'Cells(1, 2).Value'), 1.5],
+]);
+
+table("sheets, workbooks and Application", [
+  [read("Worksheets(2).Name"), "Rates"],
+  [read("Sheets.Count"), 2],
+  [read("Worksheets.Count + 1"), 3],
+  [read('Worksheets("Nope")'), error(9)],
+  [read("Worksheets(3)"), error(9)],
+  [read('Worksheets("Rates").Index'), 2],
+  [read('(() => { const names = []; for (const ws of Worksheets) names.push(ws.Name); return names.join(); })()'), "Data,Rates"],
+  [book("Worksheets.Add()", "[ActiveSheet.Name, Worksheets(1).Name].join()"), "Sheet3,Sheet3"],
+  [book('Worksheets.Add("After :=", Worksheets(Worksheets.Count)).Name = "Summary"', "Worksheets(3).Name"), "Summary"],
+  [book('Worksheets("Rates").Delete()', "Worksheets.Count"), 1],
+  [book('Worksheets("Rates").Delete(); Worksheets("Data").Delete()', ""), error(1004)],
+  [read('Worksheets("Rates").Name = "data"'), error(1004)],
+  [read("Workbooks.Count"), 1],
+  [book("Workbooks.Add()", "[Workbooks.Count, ActiveWorkbook.Name, ThisWorkbook.Name, ActiveSheet.Name].join()"), "2,Book2,Book1,Sheet1"],
+  [book("Workbooks.Add()", 'Workbooks("Book1").Worksheets(1).Range("A2").Value'), "North"],
+  [read('Workbooks("Nope")'), error(9)],
+  [read("ActiveSheet.Parent.Name"), "Book1"],
+  [book("Application.ScreenUpdating = False", "Application.ScreenUpdating"), false],
+  [book("Application.Calculation = xlCalculationManual", "Application.Calculation"), -4135],
+  [book("Application.DisplayAlerts = False; Application.EnableEvents = False", "Application.DisplayAlerts || Application.EnableEvents"), false],
+  [book('Application.StatusBar = "Working"', "Application.StatusBar"), "Working"],
+  [book('Application.ActiveSheet.Range("A1").Value = 1', "Application.Range(\"A1\").Value"), 1],
+]);
+
+table("what the model lacks", [
+  [read('Range("A1").PivotTable'), error(438)],
+  [read("Application.Foo = 1"), error(438)],
+  [read("ActiveSheet.Shapes"), error(438)],
+  [read('Range("A1").Font.Strikeout'), error(438)],
+  [read("ThisWorkbook.VBProject"), error(438)],
+  [read('Range("A1").AddComment("x")'), error(438)],
+]);
+
+describe("errors of members the model lacks", () => {
+  it("name the object and the member", () => {
+    assert.throws(() => (0, eval)(read('Range("A1").PivotTable')),
+      (e) => e.message === "Object doesn't support this property or method: Range.PivotTable" && vba.Err.Number === 438);
+  });
+  it("are VBA's errors, also for a member called", () => {
+    assert.throws(() => (0, eval)(read("ActiveSheet.ShowAllData()")), (e) => e instanceof vba.VbaError && e.number === 438 && /Worksheet\.ShowAllData$/.test(e.message));
+  });
+});
