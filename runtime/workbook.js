@@ -61,7 +61,7 @@ function argumentsByName(args, names) {
 // Every object of the model answers only to its own members, in any
 // letter case; others raise 438 with the member's name, never a TypeError.
 const MEMBER_NAMES = new WeakMap(); // prototype → lower-case name → name
-const PASSED_THROUGH = new Set(["then", "toJSON", "constructor", "valueOf", "toString", "length", "name", "call", "apply", "bind"]);
+const PASSED_THROUGH = new Set(["then", "toJSON", "constructor", "valueOf", "toString", "length", "call", "apply", "bind"]);
 
 function memberNames(prototype) {
   let names = MEMBER_NAMES.get(prototype);
@@ -75,6 +75,8 @@ function memberNames(prototype) {
   return names;
 }
 
+// A name spelt as a member or as one of the model's own fields (a
+// range's sheet, top …) is that; otherwise the member in another case.
 function memberKey(target, key) {
   if (typeof key !== "string" || PASSED_THROUGH.has(key) || key in target) return key;
   const name = memberNames(Object.getPrototypeOf(target)).get(key.toLowerCase());

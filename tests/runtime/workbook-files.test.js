@@ -135,6 +135,7 @@ async function makeSalesWorkbook(file) {
   const info = book.addWorksheet("Info");
   info.getCell("A1").value = "Prepared by";
   info.getCell("B1").value = "Finance";
+  info.getCell("C1").value = { formula: "SOMEADDIN(B1)", result: "from the add-in" };
   book.definedNames.add("Info!$B$1", "Owner");
   await book.xlsx.writeFile(file);
 }
@@ -194,7 +195,11 @@ describe("a converted macro on a workbook file", () => {
       B2: { value: 15, italic: true, color: "FFFF0000", size: 12 },
       A3: { value: new Date(Date.UTC(2024, 0, 16)), numFmt: "mm-dd-yy" },
     });
-    assertCells(saved.getWorksheet("Info"), { B1: { value: "Finance" } });
+    // A function no engine here knows keeps the value Excel saved.
+    assertCells(saved.getWorksheet("Info"), {
+      B1: { value: "Finance" },
+      C1: { value: { formula: "SOMEADDIN(B1)", result: "from the add-in" } },
+    });
     assert.deepEqual(saved.definedNames.model, [{ name: "Owner", ranges: ["Info!$B$1"] }]);
   });
 });

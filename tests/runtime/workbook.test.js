@@ -1,22 +1,11 @@
 "use strict";
 // The workbook model's members as converted macros use them, each on a
-// fresh workbook built here: sheet Data (Region, Product, Amount; four
-// rows) and sheet Rates (product and rate), Data active.
+// fresh workbook (workbook-fixture.js).
 const { describe, it } = require("node:test");
 const assert = require("node:assert/strict");
 const { table, error, vba } = require("./cases.js");
 
-const FIXTURE = `VBA.CloseWorkbooks();
-  ActiveSheet.Name = "Data";
-  Range("A1:C1").Value = Array("Region", "Product", "Amount");
-  Range("A2:C5").Value = [["North", "Pens", 10], ["South", "Ink", 25], ["North", "Paper", 5], ["East", "Pens", 40]];
-  Worksheets.Add("After :=", Worksheets("Data")).Name = "Rates";
-  Range("A1:B3").Value = [["Pens", 1.5], ["Ink", 3], ["Paper", 0.25]];
-  Worksheets("Data").Activate();`;
-
-// Runs statements on the fixture, then gives an expression's value.
-const book = (statements, expression) => `(() => { ${FIXTURE} ${statements}; return ${expression}; })()`;
-const read = (expression) => book("", expression);
+const { book, read } = require("./workbook-fixture.js");
 
 table("cells and values", [
   [read('Range("A1").Value'), "Region"],
@@ -47,53 +36,6 @@ table("cells and values", [
   [book('Range("E1").Value = DateSerial(2024, 3, 5)', 'Range("E1").Text'), "3/5/2024"],
   [book('Range("E1").Value = DateSerial(2024, 3, 5)', 'Range("E1").Value2'), 45356],
   [book('Range("E1").Value = DateSerial(2024, 3, 5)', 'Year(Range("E1").Value)'), 2024],
-]);
-
-table("formulas", [
-  [book('Range("E1").Value = "=C2*2"', 'Range("E1").Value'), 20],
-  [book('Range("E1").Formula = "=C2*2"', 'Range("E1").Formula'), "=C2*2"],
-  [book('Range("E1").Formula = "=C2*2"', 'Range("E1").HasFormula'), true],
-  [book('Range("E1").Formula = "=C2*2"; Range("C2").Value = 50', 'Range("E1").Value'), 100],
-  [read('Range("C2").Formula'), "10"],
-  [book('Range("E1").Formula = "=SUM(C2:C5)"', 'Range("E1").Value'), 80],
-  [book('Range("E1").Formula = "=AVERAGE(C:C)"', 'Range("E1").Value'), 20],
-  [book('Range("E1").Formula = "=IF(C2>5,\\"big\\",\\"small\\")"', 'Range("E1").Value'), "big"],
-  [book('Range("E1").Formula = "=VLOOKUP(B3,Rates!A1:B3,2,FALSE)"', 'Range("E1").Value'), 3],
-  [book('Range("E1").Formula = "=COUNTIF(A2:A5,\\"North\\")"', 'Range("E1").Value'), 2],
-  [book('Range("E1").Formula = "=SUMIF(A:A,\\"North\\",C:C)"', 'Range("E1").Value'), 15],
-  [book('Range("E1").Formula = "=A2&\\"-\\"&B2"', 'Range("E1").Value'), "North-Pens"],
-  [book('Range("E1").Formula = "=ROUND(2.5,0)+ROUND(-2.5,0)"', 'Range("E1").Value'), 0],
-  [book('Range("E1").Formula = "=-C2^2"', 'Range("E1").Value'), 100],
-  [book('Range("E1").Formula = "=1+2*3-(1+2)*3"', 'Range("E1").Value'), -2],
-  [book('Range("E1").Formula = "=10%"', 'Range("E1").Value'), 0.1],
-  [book('Range("E1").Formula = "=\\"a\\"=\\"A\\""', 'Range("E1").Value'), true],
-  [book('Range("E1").Formula = "=C2/0"', 'Range("E1").Text'), "#DIV/0!"],
-  [book('Range("E1").Formula = "=IFERROR(C2/0,-1)"', 'Range("E1").Value'), -1],
-  [book('Range("E1").Formula = "=MEDIAN(C2:C5)"', 'Range("E1").Value'), 17.5],
-  [book('Range("E1").Formula = "=NOSUCHFUNCTION(1)"', 'Range("E1").Text'), "#NAME?"],
-  [book('ThisWorkbook.Names.Add("Amounts", "=Data!$C$2:$C$5"); Range("E1").Formula = "=SUM(Amounts)*2"', 'Range("E1").Value'), 160],
-  [book('Range("D2").Formula = "=$C$2+C2"; Range("D2").Copy("Destination :=", Range("D3"))', 'Range("D3").Formula'), "=$C$2+C3"],
-  [book('Range("D2").Formula = "=$C$2+C2"; Range("D2").Copy("Destination :=", Range("D3"))', 'Range("D3").Value'), 35],
-]);
-
-table("WorksheetFunction", [
-  [read('WorksheetFunction.Sum(Range("C2:C5"))'), 80],
-  [read('Application.WorksheetFunction.Sum(1, 2, Array(3, 4))'), 10],
-  [read('WorksheetFunction.Average(Range("C2:C5"))'), 20],
-  [read('WorksheetFunction.Count(Range("A1:C5"))'), 4],
-  [read('WorksheetFunction.CountA(Range("A1:C5"))'), 15],
-  [read('WorksheetFunction.Max(Range("C:C"))'), 40],
-  [read('WorksheetFunction.Min(Range("C2:C5"))'), 5],
-  [read('WorksheetFunction.Match("ink", Range("B2:B5"), 0)'), 2],
-  [read('WorksheetFunction.Match("Nope", Range("B2:B5"), 0)'), error(1004)],
-  [read('WorksheetFunction.VLookup("Ink", Worksheets("Rates").Range("A1:B3"), 2, False)'), 3],
-  [read('WorksheetFunction.VLookup("Nope", Worksheets("Rates").Range("A1:B3"), 2, False)'), error(1004)],
-  [read('WorksheetFunction.CountIf(Range("C2:C5"), ">9")'), 3],
-  [read('WorksheetFunction.CountIf(Range("B2:B5"), "P*")'), 3],
-  [read('WorksheetFunction.SumIf(Range("A2:A5"), "North", Range("C2:C5"))'), 15],
-  [read("WorksheetFunction.Round(2.5, 0)"), 3],
-  [read("WorksheetFunction.Round(-2.345, 2)"), -2.35],
-  [read("WorksheetFunction.sum(1, 2)"), 3],
 ]);
 
 table("formats", [
@@ -188,6 +130,7 @@ table("For Each, Select and Selection", [
 
 table("sheets, workbooks and Application", [
   [read("Worksheets(2).Name"), "Rates"],
+  [book('ActiveSheet.name = "Main"', 'Worksheets("main").Name'), "Main"],
   [read("Sheets.Count"), 2],
   [read("Worksheets.Count + 1"), 3],
   [read('Worksheets("Nope")'), error(9)],

@@ -1,0 +1,52 @@
+"use strict";
+// Formulas as cells work them out when read, and the worksheet functions
+// that macros call through WorksheetFunction.
+const { table, error } = require("./cases.js");
+const { book, read } = require("./workbook-fixture.js");
+
+table("formulas", [
+  [book('Range("E1").Value = "=C2*2"', 'Range("E1").Value'), 20],
+  [book('Range("E1").Formula = "=C2*2"', 'Range("E1").Formula'), "=C2*2"],
+  [book('Range("E1").Formula = "=C2*2"', 'Range("E1").HasFormula'), true],
+  [book('Range("E1").Formula = "=C2*2"; Range("C2").Value = 50', 'Range("E1").Value'), 100],
+  [read('Range("C2").Formula'), "10"],
+  [book('Range("E1").Formula = "=SUM(C2:C5)"', 'Range("E1").Value'), 80],
+  [book('Range("E1").Formula = "=AVERAGE(C:C)"', 'Range("E1").Value'), 20],
+  [book('Range("E1").Formula = "=IF(C2>5,\\"big\\",\\"small\\")"', 'Range("E1").Value'), "big"],
+  [book('Range("E1").Formula = "=VLOOKUP(B3,Rates!A1:B3,2,FALSE)"', 'Range("E1").Value'), 3],
+  [book('Range("E1").Formula = "=COUNTIF(A2:A5,\\"North\\")"', 'Range("E1").Value'), 2],
+  [book('Range("E1").Formula = "=SUMIF(A:A,\\"North\\",C:C)"', 'Range("E1").Value'), 15],
+  [book('Range("E1").Formula = "=A2&\\"-\\"&B2"', 'Range("E1").Value'), "North-Pens"],
+  [book('Range("E1").Formula = "=ROUND(2.5,0)+ROUND(-2.5,0)"', 'Range("E1").Value'), 0],
+  [book('Range("E1").Formula = "=-C2^2"', 'Range("E1").Value'), 100],
+  [book('Range("E1").Formula = "=1+2*3-(1+2)*3"', 'Range("E1").Value'), -2],
+  [book('Range("E1").Formula = "=10%"', 'Range("E1").Value'), 0.1],
+  [book('Range("E1").Formula = "=\\"a\\"=\\"A\\""', 'Range("E1").Value'), true],
+  [book('Range("E1").Formula = "=C2/0"', 'Range("E1").Text'), "#DIV/0!"],
+  [book('Range("E1").Formula = "=IFERROR(C2/0,-1)"', 'Range("E1").Value'), -1],
+  [book('Range("E1").Formula = "=MEDIAN(C2:C5)"', 'Range("E1").Value'), 17.5],
+  [book('Range("E1").Formula = "=NOSUCHFUNCTION(1)"', 'Range("E1").Text'), "#NAME?"],
+  [book('ThisWorkbook.Names.Add("Amounts", "=Data!$C$2:$C$5"); Range("E1").Formula = "=SUM(Amounts)*2"', 'Range("E1").Value'), 160],
+  [book('Range("D2").Formula = "=$C$2+C2"; Range("D2").Copy("Destination :=", Range("D3"))', 'Range("D3").Formula'), "=$C$2+C3"],
+  [book('Range("D2").Formula = "=$C$2+C2"; Range("D2").Copy("Destination :=", Range("D3"))', 'Range("D3").Value'), 35],
+]);
+
+table("WorksheetFunction", [
+  [read('WorksheetFunction.Sum(Range("C2:C5"))'), 80],
+  [read('Application.WorksheetFunction.Sum(1, 2, Array(3, 4))'), 10],
+  [read('WorksheetFunction.Average(Range("C2:C5"))'), 20],
+  [read('WorksheetFunction.Count(Range("A1:C5"))'), 4],
+  [read('WorksheetFunction.CountA(Range("A1:C5"))'), 15],
+  [read('WorksheetFunction.Max(Range("C:C"))'), 40],
+  [read('WorksheetFunction.Min(Range("C2:C5"))'), 5],
+  [read('WorksheetFunction.Match("ink", Range("B2:B5"), 0)'), 2],
+  [read('WorksheetFunction.Match("Nope", Range("B2:B5"), 0)'), error(1004)],
+  [read('WorksheetFunction.VLookup("Ink", Worksheets("Rates").Range("A1:B3"), 2, False)'), 3],
+  [read('WorksheetFunction.VLookup("Nope", Worksheets("Rates").Range("A1:B3"), 2, False)'), error(1004)],
+  [read('WorksheetFunction.CountIf(Range("C2:C5"), ">9")'), 3],
+  [read('WorksheetFunction.CountIf(Range("B2:B5"), "P*")'), 3],
+  [read('WorksheetFunction.SumIf(Range("A2:A5"), "North", Range("C2:C5"))'), 15],
+  [read("WorksheetFunction.Round(2.5, 0)"), 3],
+  [read("WorksheetFunction.Round(-2.345, 2)"), -2.35],
+  [read("WorksheetFunction.sum(1, 2)"), 3],
+]);
