@@ -673,16 +673,29 @@ class Range {
     for (let r = this.top; r <= bottom; r++) for (let c = this.left; c <= right; c++) yield makeRange(this.sheet, r, c, r, c);
   }
 
-  valueOf() {
+  // The default member: VBA's functions, arithmetic, comparisons and
+  // printing read a range as its Value.
+  [DEFAULT_VALUE]() {
     return this.Value;
   }
 
-  toString() {
-    return toText(this.Value);
+  valueOf() {
+    return this[Symbol.toPrimitive]("number");
   }
 
+  toString() {
+    return this[Symbol.toPrimitive]("string");
+  }
+
+  // An empty cell is 0, so that it equals "" and 0 and adds as 0, as
+  // VBA's Empty does; several cells are no value (13).
   [Symbol.toPrimitive](hint) {
-    return hint === "string" ? toText(this.Value) : this.Value;
+    const value = this.Value;
+    if (isVbaArray(value)) raise(13);
+    if (hint === "string") return value instanceof CellError ? value.text : toText(value);
+    if (value === undefined) return 0;
+    if (value instanceof VbaDate) return value[Symbol.toPrimitive](hint);
+    return value instanceof CellError ? value.text : value;
   }
 
   [INSPECT]() {

@@ -38,6 +38,25 @@ table("cells and values", [
   [book('Range("E1").Value = DateSerial(2024, 3, 5)', 'Year(Range("E1").Value)'), 2024],
 ]);
 
+table("a range as its value", [
+  [read('IsEmpty(Range("Z1"))'), true],
+  [read('IsEmpty(Range("A1"))'), false],
+  [read('Len(Range("A2")) + Len(Range("Z1"))'), 5],
+  [read('UCase(Cells(2, 1))'), "NORTH"],
+  [read('Range("Z1") == ""'), true],
+  [read('Range("Z1") == 0'), true],
+  [read('Range("Z1") + Range("C2")'), 10],
+  [read('Range("C3") > Range("C2")'), true],
+  [read('CStr(Range("C2")) + "!"'), "10!"],
+  [read('TypeName(Range("A1"))'), "Range"],
+  [read('TypeName(Range("A1").Value)'), "String"],
+  [read("TypeName(ActiveSheet) + TypeName(Worksheets) + TypeName(ThisWorkbook)"), "WorksheetSheetsWorkbook"],
+  [read('IsObject(Range("A1"))'), true],
+  [read('Range("A1:B2") * 1'), error(13)],
+  [read('(() => { const d = new Dictionary; d.Add(Range("A2"), 1); return d.Exists("North"); })()'), true],
+  [book('Range("Z1").Value = Range("C2")', 'Range("Z1").Value'), 10],
+]);
+
 table("formats", [
   [read('Range("C2").NumberFormat'), "General"],
   [book('Range("C2").NumberFormat = "0.00"', 'Range("C2").Text'), "10.00"],
