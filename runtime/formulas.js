@@ -6,6 +6,9 @@
 //                gives a reference's values (see the workbook family)
 //   moveFormula(text, rows, columns)   the formula copied that far: its
 //                relative references move, $-fixed ones stay
+//   shiftFormula(text, names, dimension, start, count)   the formula after
+//                count rows or columns were inserted at start (count < 0:
+//                deleted) on the sheet named by names(sheetPrefix)
 //   CellError    an error value of a cell (#N/A, #DIV/0! …)
 // Functions the table lacks come from extraFormulaFunctions, which a
 // workbook adapter may fill from a formula library; an unknown function
@@ -409,19 +412,51 @@ function binaryOutcome(operator, a, b) {
 
 const CELL_IN_REFERENCE = /(\$?)([A-Za-z]{1,3})(\$?)(\d+)/g;
 
-function moveFormula(formula, rows, columns) {
+// Each reference of a formula, outside its texts, as change(sheetPrefix,
+// area) rewrites it ("Data!" and "A1:B2" for Data!A1:B2).
+function mapReferences(formula, change) {
   return formula.replace(new RegExp(FORMULA_TOKEN.source, "g"), (...match) => {
     const groups = match[match.length - 1];
     if (groups.reference === undefined) return match[0];
     const bang = groups.reference.lastIndexOf("!");
-    const sheet = groups.reference.slice(0, bang + 1);
-    return sheet + groups.reference.slice(bang + 1).replace(CELL_IN_REFERENCE, (_m, fixColumn, letters, fixRow, digits) => {
-      const column = fixColumn ? columnNumber(letters) : columnNumber(letters) + columns;
-      const row = fixRow ? Number(digits) : Number(digits) + rows;
-      if (row < 1 || column < 1) return "#REF!";
-      return fixColumn + columnLetters(column) + fixRow + row;
-    });
+    return change(groups.reference.slice(0, bang + 1), groups.reference.slice(bang + 1));
   });
+}
+
+function moveFormula(formula, rows, columns) {
+  return mapReferences(formula, (sheet, area) => sheet + area.replace(CELL_IN_REFERENCE, (_m, fixColumn, letters, fixRow, digits) => {
+    const column = fixColumn ? columnNumber(letters) : columnNumber(letters) + columns;
+    const row = fixRow ? Number(digits) : Number(digits) + rows;
+    if (row < 1 || column < 1) return "#REF!";
+    return fixColumn + columnLetters(column) + fixRow + row;
+  }));
+}
+
+const AREA_END = /^(\$?)([A-Za-z]{0,3})(\$?)(\d*)$/;
+
+// Inserted lines push what is at or after start on; deleted ones take
+// their cells away (a reference to none of what is left is #REF!) and
+// pull the rest back. Fixed ($) or not, references follow their cells.
+function shiftFormula(formula, onShiftedSheet, dimension, start, count) {
+  return mapReferences(formula, (sheet, area) => {
+    if (!onShiftedSheet(sheet)) return sheet + area;
+    const ends = area.split(":").map((end) => AREA_END.exec(end));
+    const part = dimension === "rows" ? 4 : 2;
+    if (ends.some((end) => !end || end[part] === "")) return sheet + area;
+    const read = (end) => (dimension === "rows" ? Number(end[4]) : columnNumber(end[2]));
+    const shifted = shiftedSpan(read(ends[0]), read(ends[ends.length - 1]), start, count);
+    if (!shifted) return sheet + "#REF!";
+    const write = (end, n) => end[1] + (dimension === "rows" ? end[2] : columnLetters(n)) + end[3] + (dimension === "rows" ? n : end[4]);
+    return sheet + (ends.length === 1 ? write(ends[0], shifted[0]) : write(ends[0], shifted[0]) + ":" + write(ends[1], shifted[1]));
+  });
+}
+
+function shiftedSpan(first, last, start, count) {
+  if (count > 0) return [first >= start ? first + count : first, last >= start ? last + count : last];
+  const end = start - count - 1;
+  if (first >= start && last <= end) return null;
+  const after = (n) => (n > end ? n + count : n);
+  return [first >= start && first <= end ? start : after(first), last >= start && last <= end ? start - 1 : after(last)];
 }
 
 function columnNumber(letters) {

@@ -837,6 +837,29 @@ function shiftCells(range, [dr, dc], sign) {
   }
   sheet.cells = moved;
   if (dc && range.wholeColumns()) shiftWidths(sheet, range.left, size * sign);
+  if (dr && range.left === 1 && range.right === MAX_COLUMNS) shiftReferences(sheet, "rows", range.top, size * sign);
+  if (dc && range.wholeColumns()) shiftReferences(sheet, "columns", range.left, size * sign);
+}
+
+// Whole rows or columns inserted or deleted: formulas and defined names
+// of the workbook that point at the sheet follow their cells.
+function shiftReferences(shifted, dimension, start, count) {
+  const book = shifted.Parent;
+  for (const sheet of book.sheets) {
+    const onShifted = (prefix) => (prefix === "" ? sheet === shifted : sheetNamed(prefix, shifted));
+    for (const cell of sheet.cells.values()) {
+      if (cell.formula !== undefined) cell.formula = shiftFormula(cell.formula, onShifted, dimension, start, count);
+    }
+  }
+  for (const entry of book.definedNames) {
+    entry.RefersTo = shiftFormula(entry.RefersTo, (prefix) => sheetNamed(prefix, shifted), dimension, start, count);
+  }
+}
+
+// Whether "Data!" or "'My data'!" names the sheet.
+function sheetNamed(prefix, sheet) {
+  const name = prefix.slice(0, -1).replace(/^'(.*)'$/, "$1").replace(/''/g, "'");
+  return name.toLowerCase() === sheet.Name.toLowerCase();
 }
 
 function shiftWidths(sheet, from, by) {

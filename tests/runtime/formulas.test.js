@@ -50,3 +50,19 @@ table("WorksheetFunction", [
   [read("WorksheetFunction.Round(-2.345, 2)"), -2.35],
   [read("WorksheetFunction.sum(1, 2)"), 3],
 ]);
+
+// Formulas on Data!E1 and Rates!C1 that point at Data's amounts.
+const pointing = (statements, expression) => book(`Range("E1").Formula = "=SUM(C2:C5)+C5+$C$4";
+  Worksheets("Rates").Range("C1").Formula = "=Data!C3*2"; ${statements}`, expression);
+
+table("formulas follow inserted and deleted rows and columns", [
+  [pointing("Rows(3).Delete()", 'Range("E1").Formula'), "=SUM(C2:C4)+C4+$C$3"],
+  [pointing("Rows(3).Delete()", 'Range("E1").Value'), 100],
+  [pointing("Rows(3).Delete()", 'Worksheets("Rates").Range("C1").Formula'), "=Data!#REF!*2"],
+  [pointing('Rows("2:3").Insert()', 'Range("E1").Formula'), "=SUM(C4:C7)+C7+$C$6"],
+  [pointing('Rows("2:3").Insert()', 'Worksheets("Rates").Range("C1").Formula'), "=Data!C5*2"],
+  [pointing('Rows("2:5").Delete()', 'Range("E1").Formula'), "=SUM(#REF!)+#REF!+#REF!"],
+  [pointing('Columns("A").Delete()', 'Range("D1").Formula'), "=SUM(B2:B5)+B5+$B$4"],
+  [pointing('Worksheets("Rates").Rows(1).Insert()', 'Range("E1").Formula'), "=SUM(C2:C5)+C5+$C$4"],
+  [pointing('ThisWorkbook.Names.Add("Amounts", Range("C2:C5")); Rows(2).Delete()', 'ThisWorkbook.Names("Amounts").RefersTo'), "=Data!$C$2:$C$4"],
+]);

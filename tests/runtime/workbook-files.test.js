@@ -132,6 +132,7 @@ async function makeSalesWorkbook(file) {
   sales.getCell("D2").numFmt = "yyyy-mm-dd";
   sales.getCell("B1").border = { bottom: { style: "thin" } };
   sales.getCell("F1").value = { formula: "COUNTA(A:A)", result: 5 };
+  sales.getCell("G1").value = { formula: "SUM(C2:C7)", result: 80 };
   const info = book.addWorksheet("Info");
   info.getCell("A1").value = "Prepared by";
   info.getCell("B1").value = "Finance";
@@ -186,6 +187,7 @@ describe("a converted macro on a workbook file", () => {
       C6: { value: { formula: "SUM(C2:C5)", result: 80 } },
       A7: { value: null },
       F1: { value: { formula: "COUNTA(A:A)", result: 6 } },
+      G1: { value: { formula: "SUM(C2:C5)", result: 80 } },
     });
     assert.deepEqual(sales.getCell("B1").border, { bottom: { style: "thin" } });
     assert.equal(sales.getColumn(1).width, 18);
