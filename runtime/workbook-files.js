@@ -164,7 +164,10 @@ function readStyle(style) {
       Size: font.size,
       Name: font.name,
       Color: font.color && font.color.argb ? colorFromArgb(font.color.argb) : undefined,
+      Underline: font.underline ? xlUnderlineStyleSingle : undefined,
+      Strikethrough: font.strike || undefined,
     },
+    alignment: readAlignment(style.alignment || {}),
     fill: style.fill && style.fill.pattern === "solid" && style.fill.fgColor && style.fill.fgColor.argb ? colorFromArgb(style.fill.fgColor.argb) : undefined,
     kept: JSON.parse(JSON.stringify(style)),
   };
@@ -179,6 +182,30 @@ const BUILT_IN_FORMATS = new Map([[DATE_FORMAT, "mm-dd-yy"]]);
 // A font changed on a cell that had none starts from the workbook's
 // standard font, as Excel writes it.
 const STANDARD_FONT = { size: 11, color: { theme: 1 }, name: "Calibri", family: 2, scheme: "minor" };
+
+// Excel's alignment constants and the file's words for them.
+const ALIGNMENTS = new Map([[-4131, "left"], [-4108, "center"], [-4152, "right"], [5, "fill"], [-4130, "justify"],
+  [7, "centerContinuous"], [-4160, "top"], [-4107, "bottom"]]);
+const ALIGNMENT_WORDS = new Map([...ALIGNMENTS].map(([n, word]) => [word, n]));
+ALIGNMENT_WORDS.set("middle", -4108);
+
+function readAlignment(alignment) {
+  const read = {};
+  if (ALIGNMENT_WORDS.has(alignment.horizontal)) read.horizontal = ALIGNMENT_WORDS.get(alignment.horizontal);
+  if (ALIGNMENT_WORDS.has(alignment.vertical)) read.vertical = ALIGNMENT_WORDS.get(alignment.vertical);
+  if (alignment.wrapText) read.wrapText = true;
+  return read;
+}
+
+function writtenAlignment(kept, alignment) {
+  const written = { ...kept };
+  const word = (n, vertical) => (vertical && n === -4108 ? "middle" : ALIGNMENTS.get(n));
+  if (alignment.horizontal !== undefined) written.horizontal = word(alignment.horizontal, false);
+  if (alignment.vertical !== undefined) written.vertical = word(alignment.vertical, true);
+  if (alignment.wrapText !== undefined) written.wrapText = alignment.wrapText;
+  for (const key of Object.keys(written)) if (written[key] === undefined || written[key] === false) delete written[key];
+  return written;
+}
 
 // VBA's colours are &HBBGGRR; the file's are AARRGGBB.
 function colorFromArgb(argb) {
@@ -251,11 +278,17 @@ function writtenStyle(style) {
   const font = { ...(written.font || (changed ? STANDARD_FONT : {})) };
   if (f.Bold !== undefined) font.bold = f.Bold;
   if (f.Italic !== undefined) font.italic = f.Italic;
-  if (f.Underline !== undefined) font.underline = f.Underline;
+  if (f.Underline !== undefined) font.underline = f.Underline !== xlUnderlineStyleNone && f.Underline !== 0;
+  if (f.Strikethrough !== undefined) font.strike = f.Strikethrough;
   if (f.Size !== undefined) font.size = f.Size;
   if (f.Name !== undefined) font.name = f.Name;
   if (f.Color !== undefined) font.color = { argb: argbFromColor(f.Color) };
   if (Object.keys(font).length > 0) written.font = font;
+  if (style.alignment) {
+    const alignment = writtenAlignment(written.alignment, style.alignment);
+    if (Object.keys(alignment).length > 0) written.alignment = alignment;
+    else delete written.alignment;
+  }
   if (style.fill !== undefined) written.fill = { type: "pattern", pattern: "solid", fgColor: { argb: argbFromColor(style.fill) } };
   else if (written.fill && written.fill.pattern === "solid") delete written.fill;
   return written;

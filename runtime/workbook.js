@@ -1,25 +1,27 @@
 // Workbooks: the objects Excel macros work on, over workbooks held in
 // memory (the workbook-files family reads and writes them as .xlsx).
 //   Application   ScreenUpdating, Calculation, DisplayAlerts, StatusBar,
-//                 EnableEvents, CutCopyMode (kept, no effect), Calculate,
-//                 WorksheetFunction, and the Active… objects
+//                 EnableEvents (kept, no effect), CutCopyMode, Calculate,
+//                 WorksheetFunction, Union, Intersect, the Active… objects
 //   Workbooks     Add, Open, Count, Workbooks("Book1.xlsx"), Workbooks(1)
 //   ThisWorkbook ActiveWorkbook ActiveSheet ActiveCell Selection
 //   Worksheets Sheets   Worksheets("Data"), Worksheets(1), Add (Before,
 //                 After, Count), Count; a sheet: Name, Index, Range, Cells,
-//                 Rows, Columns, UsedRange, Delete, Activate, Select
+//                 Rows, Columns, UsedRange, Delete, Activate, Select, Paste
 //   Range("A1"), Range("A1:C3"), Range("Total"), Range(Cells(1, 1), Cells(2, 2))
 //   Cells(r, c) Rows Columns   of the active sheet; Rows(2), Columns("B:C")
 //   a range: Value Value2 (one value, or for several cells a 1-based 2-D
 //     array), Formula Text NumberFormat Row Column Address Count Rows
 //     Columns Cells Offset Resize End EntireRow EntireColumn CurrentRegion
-//     ClearContents Clear Copy Insert Delete Font (Bold Italic Color Size
-//     Name) Interior.Color ColumnWidth AutoFit Find Sort Select Activate;
+//     ClearContents Clear ClearFormats Copy Cut PasteSpecial Insert Delete
+//     Font (Bold Italic Underline Strikethrough Color Size Name, and what
+//     recorded macros set) Interior (Color, Pattern …) HorizontalAlignment
+//     VerticalAlignment WrapText ColumnWidth AutoFit Find Sort Select Activate;
 //     rng(i, j) is rng.Cells(i, j); For…of visits its cells; as a value
 //     (arithmetic, printing) it is its Value
 //   WorksheetFunction   Sum Average Count CountA Max Min Match VLookup
 //                 CountIf SumIf Round and the rest of the formulas family
-//   RGB, the xl… constants
+//   Union Intersect (one area), RGB, the xl… constants
 // Named arguments come as the converter writes them, "After :=", value.
 // A member the model lacks raises error 438 naming it; a sheet or
 // workbook that does not exist, error 9.
@@ -231,6 +233,20 @@ class Worksheet {
   }
 
   Calculate() {}
+
+  // Pastes what Copy or Cut put on the clipboard, at Destination or at
+  // the selection.
+  Paste(...args) {
+    const { Destination } = argumentsByName(args, ["Destination", "Link"]);
+    const clipboard = application.clipboard || raise(1004);
+    const target = Destination === undefined ? makeRange(this.self, ...this.selection) : destinationOf(Destination);
+    if (clipboard.cut) {
+      moveCells(clipboard.source, target);
+      application.clipboard = null;
+    } else {
+      pasteCells(clipboard.source, target, PASTE_ALL);
+    }
+  }
 
   cell(row, column) {
     return this.cells.get(cellKey(row, column));
@@ -578,24 +594,23 @@ class Range {
     this.dropEmptyCells();
   }
 
-  // Copy Destination:=; without one the copy would go to the clipboard,
-  // which macros then paste: that is not kept.
+  // Copy Destination:=, or to the clipboard for a Paste or PasteSpecial.
   Copy(...args) {
     const { Destination } = argumentsByName(args, ["Destination"]);
-    if (Destination === undefined) return;
-    const target = Destination instanceof Range ? Destination : raise(424);
-    const copies = [];
-    for (const key of this.keysInside()) {
-      const [row, column] = keyPlace(key);
-      copies.push([row - this.top, column - this.left, this.sheet.cells.get(key)]);
-    }
-    makeRange(target.sheet, target.top, target.left, target.top + this.bottom - this.top, target.left + this.right - this.left).Clear();
-    const dr = target.top - this.top;
-    const dc = target.left - this.left;
-    for (const [r, c, cell] of copies) {
-      const formula = cell.formula === undefined ? undefined : moveFormula(cell.formula, dr, dc);
-      target.sheet.cells.set(cellKey(target.top + r, target.left + c), { value: cell.value, formula, style: { ...cell.style, font: cell.style.font && { ...cell.style.font } } });
-    }
+    if (Destination === undefined) application.clipboard = { source: this, cut: false };
+    else pasteCells(this, destinationOf(Destination), PASTE_ALL);
+  }
+
+  Cut(...args) {
+    const { Destination } = argumentsByName(args, ["Destination"]);
+    if (Destination === undefined) application.clipboard = { source: this, cut: true };
+    else moveCells(this, destinationOf(Destination));
+  }
+
+  PasteSpecial(...args) {
+    const { Paste } = argumentsByName(args, ["Paste", "Operation", "SkipBlanks", "Transpose"]);
+    const clipboard = application.clipboard || raise(1004);
+    pasteCells(clipboard.source, this, Paste === undefined ? PASTE_ALL : toLong(Paste));
   }
 
   // Rows and columns shift as a whole; cells shift down (Insert) or up
@@ -618,6 +633,36 @@ class Range {
 
   get Interior() {
     return styleFace(this, "Interior", INTERIOR_MEMBERS);
+  }
+
+  get HorizontalAlignment() {
+    return alignmentOf(this, "horizontal", xlGeneral);
+  }
+
+  set HorizontalAlignment(value) {
+    this.align("horizontal", toLong(value));
+  }
+
+  get VerticalAlignment() {
+    return alignmentOf(this, "vertical", xlBottom);
+  }
+
+  set VerticalAlignment(value) {
+    this.align("vertical", toLong(value));
+  }
+
+  get WrapText() {
+    return alignmentOf(this, "wrapText", false);
+  }
+
+  set WrapText(value) {
+    this.align("wrapText", toBoolean(value));
+  }
+
+  align(key, value) {
+    this.eachCellToWrite((cell) => {
+      cell.style.alignment = { ...cell.style.alignment, [key]: value };
+    });
   }
 
   get ColumnWidth() {
@@ -763,6 +808,67 @@ class Range {
   }
 }
 
+const xlGeneral = 1, xlBottom = -4107;
+
+function alignmentOf(range, key, standard) {
+  const alignment = range.firstStyle().alignment;
+  return alignment && alignment[key] !== undefined ? alignment[key] : standard;
+}
+
+// ----------------------------------------------------- copies and pastes
+
+const PASTE_ALL = -4104, PASTE_VALUES = -4163, PASTE_FORMATS = -4122, PASTE_FORMULAS = -4123;
+
+function destinationOf(v) {
+  return v instanceof Range ? v : raise(424);
+}
+
+// The source's cells written from the target's first cell: all of each
+// cell (formulas moved as far), its value alone, its formula, or its format.
+function pasteCells(source, target, what, movesFormulas = true) {
+  if (![PASTE_ALL, PASTE_VALUES, PASTE_FORMATS, PASTE_FORMULAS].includes(what)) raise(1004);
+  const copies = source.keysInside().map((key) => {
+    const [row, column] = keyPlace(key);
+    const cell = source.sheet.cells.get(key);
+    return { row: row - source.top, column: column - source.left, cell, value: source.sheet.valueAt(row, column) };
+  });
+  const dr = target.top - source.top;
+  const dc = target.left - source.left;
+  const area = makeRange(target.sheet, target.top, target.left, target.top + source.bottom - source.top, target.left + source.right - source.left);
+  if (what === PASTE_ALL) area.Clear();
+  else if (what === PASTE_FORMATS) area.ClearFormats();
+  else area.ClearContents();
+  for (const { row, column, cell, value } of copies) {
+    const pasted = target.sheet.cellToWrite(target.top + row, target.left + column);
+    if (what !== PASTE_FORMATS) {
+      const kept = what !== PASTE_VALUES && cell.formula !== undefined;
+      const formula = kept && movesFormulas ? moveFormula(cell.formula, dr, dc) : kept ? cell.formula : undefined;
+      Object.assign(pasted, { formula, value: formula === undefined ? value : cell.value });
+    }
+    if (what === PASTE_ALL || what === PASTE_FORMATS) pasted.style = copiedStyle(cell.style);
+  }
+  area.dropEmptyCells();
+}
+
+function copiedStyle(style) {
+  return JSON.parse(JSON.stringify(style));
+}
+
+// Cut: the cells leave the source (which may overlap the target); their
+// formulas keep pointing where they pointed.
+function moveCells(source, target) {
+  const keys = source.keysInside();
+  const held = new Map(keys.map((key) => [key, source.sheet.cells.get(key)]));
+  const values = new Map(keys.map((key) => [key, source.sheet.valueAt(...keyPlace(key))]));
+  const snapshot = {
+    keysInside: () => keys,
+    sheet: { cells: held, valueAt: (row, column) => values.get(cellKey(row, column)) },
+    top: source.top, left: source.left, bottom: source.bottom, right: source.right,
+  };
+  makeRange(source.sheet, source.top, source.left, source.bottom, source.right).Clear();
+  pasteCells(snapshot, target, PASTE_ALL, false);
+}
+
 function makeRange(sheet, top, left, bottom, right, kind = "cells") {
   return callableModelObject(Range.prototype, (self) => {
     Object.assign(self, { typeName: "Range", sheet, top, left, bottom, right, kind });
@@ -873,28 +979,42 @@ function shiftWidths(sheet, from, by) {
 
 // ------------------------------------------------------- Font, Interior
 
-const FONT_MEMBERS = { Bold: false, Italic: false, Color: 0, Size: 11, Name: "Calibri", Underline: false };
-const INTERIOR_MEMBERS = { Color: 0xffffff };
+const xlUnderlineStyleNone = -4142, xlUnderlineStyleSingle = 2, xlSolid = 1;
+
+// Each member with its value on a cell that never set it. The file keeps
+// Bold, Italic, Underline, Strikethrough, Color, Size, Name and the
+// interior's Color; the rest, which recorded macros set, are kept while
+// the workbook is open.
+const FONT_MEMBERS = {
+  Bold: false, Italic: false, Color: 0, Size: 11, Name: "Calibri", Underline: xlUnderlineStyleNone,
+  Strikethrough: false, Superscript: false, Subscript: false, OutlineFont: false, Shadow: false,
+  FontStyle: "Regular", ColorIndex: 1, ThemeColor: 2, TintAndShade: 0, ThemeFont: 2,
+};
+const INTERIOR_MEMBERS = { Color: 0xffffff, ColorIndex: -4142, Pattern: -4142, PatternColorIndex: -4105, TintAndShade: 0, PatternTintAndShade: 0, ThemeColor: 1 };
 
 class StyleFace {}
 
-// Font and Interior read the first cell and write every cell.
+// Font and Interior read the first cell and write every cell. The
+// interior's colour is the cell's fill, and no pattern or colour index
+// (xlNone) takes it away.
 function styleFace(range, part, members) {
   const face = new StyleFace();
   face.typeName = part;
-  const key = part === "Font" ? "font" : "fill";
+  const key = part === "Font" ? "font" : "interior";
   for (const [name, standard] of Object.entries(members)) {
+    const convert = typeof standard === "boolean" ? toBoolean : typeof standard === "string" ? toText : toNumber;
     Object.defineProperty(face, name, {
       enumerable: true,
       get: () => {
         const style = range.firstStyle();
-        const value = key === "font" ? style.font && style.font[name] : style.fill;
+        const value = key === "interior" && name === "Color" ? style.fill : style[key] && style[key][name];
         return value === undefined ? standard : value;
       },
       set: (value) => range.eachCellToWrite((cell) => {
-        const v = name === "Size" || name === "Color" ? toNumber(value) : name === "Name" ? toText(value) : toBoolean(value);
-        if (key === "fill") cell.style.fill = v;
-        else cell.style.font = { ...cell.style.font, [name]: v };
+        const v = convert(value);
+        if (key === "interior" && name === "Color") cell.style.fill = v;
+        else cell.style[key] = { ...cell.style[key], [name]: v };
+        if (key === "interior" && (name === "Pattern" || name === "ColorIndex") && v === WORKBOOK_NAMES.xlNone) cell.style.fill = undefined;
       }),
     });
   }
@@ -1190,7 +1310,24 @@ class Application {
     this.EnableEvents = true;
     this.StatusBar = false;
     this.Calculation = xlCalculationAutomatic;
-    this.CutCopyMode = false;
+    this.clipboard = null;
+  }
+
+  // False (or 0) empties the clipboard, as Excel's marching ants stop.
+  get CutCopyMode() {
+    return this.clipboard ? (this.clipboard.cut ? 2 : 1) : false;
+  }
+
+  set CutCopyMode(mode) {
+    if (!toBoolean(mode)) this.clipboard = null;
+  }
+
+  Union(...ranges) {
+    return unionOf(ranges);
+  }
+
+  Intersect(...ranges) {
+    return intersectionOf(ranges);
   }
 
   get Workbooks() {
@@ -1313,6 +1450,40 @@ for (const [name, upper] of Object.entries(WORKSHEET_FUNCTION_NAMES)) {
 }
 const WorksheetFunction = modelObject(Object.assign(new WorksheetFunctionObject(), { typeName: "WorksheetFunction" }));
 
+// Union of ranges that together fill one rectangle; other unions would
+// be several areas, which the model does not have.
+function unionOf(ranges) {
+  const areas = ranges.filter((r) => r !== undefined && r !== null && r !== Missing).map(destinationOf);
+  if (areas.length === 0) raise(450);
+  const box = [Math.min(...areas.map((r) => r.top)), Math.min(...areas.map((r) => r.left)),
+    Math.max(...areas.map((r) => r.bottom)), Math.max(...areas.map((r) => r.right))];
+  const covered = (row, column) => areas.some((r) => row >= r.top && row <= r.bottom && column >= r.left && column <= r.right);
+  for (let row = box[0]; row <= box[2]; row++) {
+    for (let column = box[1]; column <= box[3]; column++) {
+      if (!covered(row, column)) throw raised(new VbaError(1004, "A union of several areas is not supported"));
+    }
+  }
+  return makeRange(areas[0].sheet, ...box);
+}
+
+// The cells all the ranges share, or Nothing.
+function intersectionOf(ranges) {
+  const areas = ranges.filter((r) => r !== undefined && r !== null && r !== Missing).map(destinationOf);
+  if (areas.length === 0) raise(450);
+  const box = [Math.max(...areas.map((r) => r.top)), Math.max(...areas.map((r) => r.left)),
+    Math.min(...areas.map((r) => r.bottom)), Math.min(...areas.map((r) => r.right))];
+  if (box[0] > box[2] || box[1] > box[3] || areas.some((r) => r.sheet !== areas[0].sheet)) return null;
+  return makeRange(areas[0].sheet, ...box);
+}
+
+function Union(...ranges) {
+  return unionOf(ranges);
+}
+
+function Intersect(...ranges) {
+  return intersectionOf(ranges);
+}
+
 function RGB(red, green, blue) {
   const part = (v) => Math.min(255, Math.max(0, toLong(v)));
   return part(red) + part(green) * 256 + part(blue) * 65536;
@@ -1326,13 +1497,15 @@ function ActiveRange(first, second) {
 Object.defineProperty(ActiveRange, "name", { value: "Range" });
 
 const WORKBOOK_NAMES = {
-  Application: application, WorksheetFunction, Range: ActiveRange, RGB,
+  Application: application, WorksheetFunction, Range: ActiveRange, RGB, Union, Intersect,
   xlUp, xlDown, xlToLeft, xlToRight, xlAscending, xlDescending, xlYes, xlNo, xlGuess,
   xlValues, xlFormulas, xlWhole, xlPart, xlByRows, xlByColumns, xlNext, xlPrevious,
   xlShiftUp, xlShiftDown, xlShiftToLeft, xlShiftToRight, xlCalculationAutomatic, xlCalculationManual,
   xlCalculationSemiautomatic: 2, xlNone: -4142, xlAutomatic: -4105, xlCenter: -4108, xlLeft: -4131, xlRight: -4152,
   xlPasteValues: -4163, xlPasteFormats: -4122, xlPasteAll: -4104, xlCellTypeLastCell: 11,
-  xlWorksheet: -4167, xlThin: 2, xlContinuous: 1,
+  xlWorksheet: -4167, xlThin: 2, xlContinuous: 1, xlGeneral, xlTop: -4160, xlBottom,
+  xlUnderlineStyleNone, xlUnderlineStyleSingle, xlSolid, xlThemeColorDark1: 1, xlThemeColorLight1: 2,
+  xlThemeFontMinor: 2, xlThemeFontNone: 0, xlCopy: 1, xlCut: 2,
 };
 
 const WORKBOOK_READINGS = {

@@ -29,7 +29,10 @@ function cellSeen(sheet, address) {
   if (italic) seen.italic = true;
   if (size !== undefined && size !== 11) seen.size = size;
   if (color && color.argb) seen.color = color.argb;
+  if (cell.font && cell.font.underline) seen.underline = true;
   if (cell.fill && cell.fill.pattern === "solid") seen.fill = cell.fill.fgColor.argb;
+  if (cell.alignment && cell.alignment.horizontal) seen.horizontal = cell.alignment.horizontal;
+  if (cell.alignment && cell.alignment.wrapText) seen.wrapText = true;
   return seen;
 }
 
@@ -59,6 +62,9 @@ describe("a workbook saved by the model", () => {
       Range("A4").Font.Size = 14;
       Range("A1").Interior.Color = RGB(255, 255, 0);
       Range("A5").Value = True;
+      Range("C1").HorizontalAlignment = xlCenter;
+      Range("C1").WrapText = True;
+      Range("A2").Font.Underline = xlUnderlineStyleSingle;
       Columns("A").ColumnWidth = 20;
       Worksheets.Add("After :=", ActiveSheet).Name = "Notes";
       Range("A1").Formula = "=Report!B4*2";
@@ -71,8 +77,8 @@ describe("a workbook saved by the model", () => {
     const report = saved.getWorksheet("Report");
     assertCells(report, {
       A1: { value: "Item", bold: true, fill: "FFFFFF00" },
-      C1: { value: "When", bold: true },
-      A2: { value: "Tea" },
+      C1: { value: "When", bold: true, horizontal: "center", wrapText: true },
+      A2: { value: "Tea", underline: true },
       B2: { value: 2.5, numFmt: "0.00" },
       C2: { value: new Date(Date.UTC(2024, 2, 5)), numFmt: "mm-dd-yy" },
       B4: { value: { formula: "SUM(B2:B3)", result: 6.5 }, numFmt: "0.00" },
