@@ -414,13 +414,41 @@ const CELL_IN_REFERENCE = /(\$?)([A-Za-z]{1,3})(\$?)(\d+)/g;
 
 // Each reference of a formula, outside its texts, as change(sheetPrefix,
 // area) rewrites it ("Data!" and "A1:B2" for Data!A1:B2).
+const ANY_FORMULA_TOKEN = new RegExp(FORMULA_TOKEN.source, "g");
+
+// A formula cut into its text and its references ({ sheet, area }),
+// remembered: deleting rows one by one rewrites the same formulas again.
+const SEGMENTS_KEPT = 100000;
+const knownSegments = new Map();
+
+function segmentsOf(formula) {
+  let segments = knownSegments.get(formula);
+  if (!segments) {
+    segments = [];
+    let last = 0;
+    for (const match of formula.matchAll(ANY_FORMULA_TOKEN)) {
+      const reference = match.groups.reference;
+      if (reference === undefined) continue;
+      const bang = reference.lastIndexOf("!");
+      segments.push(formula.slice(last, match.index), { sheet: reference.slice(0, bang + 1), area: reference.slice(bang + 1) });
+      last = match.index + reference.length;
+    }
+    segments.push(formula.slice(last));
+    rememberSegments(formula, segments);
+  }
+  return segments;
+}
+
+function rememberSegments(formula, segments) {
+  if (knownSegments.size >= SEGMENTS_KEPT) knownSegments.clear();
+  knownSegments.set(formula, segments);
+}
+
+// The formula with each reference as change(sheet, area) writes it.
 function mapReferences(formula, change) {
-  return formula.replace(new RegExp(FORMULA_TOKEN.source, "g"), (...match) => {
-    const groups = match[match.length - 1];
-    if (groups.reference === undefined) return match[0];
-    const bang = groups.reference.lastIndexOf("!");
-    return change(groups.reference.slice(0, bang + 1), groups.reference.slice(bang + 1));
-  });
+  const segments = segmentsOf(formula);
+  if (segments.length === 1) return formula;
+  return segments.map((s) => (typeof s === "string" ? s : change(s.sheet, s.area))).join("");
 }
 
 function moveFormula(formula, rows, columns) {
@@ -438,17 +466,35 @@ const AREA_END = /^(\$?)([A-Za-z]{0,3})(\$?)(\d*)$/;
 // their cells away (a reference to none of what is left is #REF!) and
 // pull the rest back. Fixed ($) or not, references follow their cells.
 function shiftFormula(formula, onShiftedSheet, dimension, start, count) {
-  return mapReferences(formula, (sheet, area) => {
-    if (!onShiftedSheet(sheet)) return sheet + area;
-    const ends = area.split(":").map((end) => AREA_END.exec(end));
-    const part = dimension === "rows" ? 4 : 2;
-    if (ends.some((end) => !end || end[part] === "")) return sheet + area;
-    const read = (end) => (dimension === "rows" ? Number(end[4]) : columnNumber(end[2]));
-    const shifted = shiftedSpan(read(ends[0]), read(ends[ends.length - 1]), start, count);
-    if (!shifted) return sheet + "#REF!";
-    const write = (end, n) => end[1] + (dimension === "rows" ? end[2] : columnLetters(n)) + end[3] + (dimension === "rows" ? n : end[4]);
-    return sheet + (ends.length === 1 ? write(ends[0], shifted[0]) : write(ends[0], shifted[0]) + ":" + write(ends[1], shifted[1]));
+  const segments = segmentsOf(formula);
+  let changed = false;
+  const shifted = segments.map((segment) => {
+    if (typeof segment === "string" || !onShiftedSheet(segment.sheet)) return segment;
+    const area = shiftedArea(segment, dimension, start, count);
+    if (area === segment.area) return segment;
+    changed = true;
+    return area === "#REF!" ? segment.sheet + area : { sheet: segment.sheet, area };
   });
+  if (!changed) return formula;
+  const text = shifted.map((s) => (typeof s === "string" ? s : s.sheet + s.area)).join("");
+  knownSegments.delete(formula);
+  rememberSegments(text, shifted);
+  return text;
+}
+
+function shiftedArea(segment, dimension, start, count) {
+  const area = segment.area;
+  if (!segment.ends) segment.ends = area.split(":").map((end) => AREA_END.exec(end));
+  const ends = segment.ends;
+  const part = dimension === "rows" ? 4 : 2;
+  if (ends.some((end) => !end || end[part] === "")) return area;
+  const read = (end) => (dimension === "rows" ? Number(end[4]) : columnNumber(end[2]));
+  const [first, last] = [read(ends[0]), read(ends[ends.length - 1])];
+  const span = shiftedSpan(first, last, start, count);
+  if (!span) return "#REF!";
+  if (span[0] === first && span[1] === last) return area;
+  const write = (end, n) => end[1] + (dimension === "rows" ? end[2] : columnLetters(n)) + end[3] + (dimension === "rows" ? n : end[4]);
+  return ends.length === 1 ? write(ends[0], span[0]) : write(ends[0], span[0]) + ":" + write(ends[1], span[1]);
 }
 
 function shiftedSpan(first, last, start, count) {

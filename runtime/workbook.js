@@ -156,7 +156,7 @@ class Worksheet {
     this.typeName = "Worksheet";
     this.workbook = workbook;
     this.sheetName = name;
-    this.cells = new Map();
+    this.cells = new CellMap();
     this.columnWidths = new Map();
     this.selection = [1, 1, 1, 1];
     this.activeCell = [1, 1];
@@ -297,24 +297,36 @@ function selfKnowing(target) {
 
 // The smallest box holding every cell with a value, formula or format.
 function usedBox(sheet) {
-  let box = null;
-  for (const key of sheet.cells.keys()) {
-    const [row, column] = keyPlace(key);
-    if (!box) box = [row, column, row, column];
-    else box = [Math.min(box[0], row), Math.min(box[1], column), Math.max(box[2], row), Math.max(box[3], column)];
+  const cells = sheet.cells;
+  if (cells.box === undefined) {
+    let box = null;
+    for (const key of cells.keys()) {
+      const [row, column] = keyPlace(key);
+      if (!box) box = [row, column, row, column];
+      else box = [Math.min(box[0], row), Math.min(box[1], column), Math.max(box[2], row), Math.max(box[3], column)];
+    }
+    cells.box = box;
   }
-  return box;
+  return cells.box;
+}
+
+// A sheet's cells, which remember their used box until a cell comes or goes.
+class CellMap extends Map {
+  set(key, cell) {
+    if (!this.has(key)) this.box = undefined;
+    return super.set(key, cell);
+  }
+
+  delete(key) {
+    this.box = undefined;
+    return super.delete(key);
+  }
 }
 
 // What a formula's reference holds: { rows } of values.
 function referenceValues(sheet, reference, visiting) {
-  let range;
-  try {
-    range = rangeFromText(sheet.self, reference);
-  } catch (e) {
-    if (e instanceof VbaError) return null;
-    throw e;
-  }
+  const range = findRange(sheet.self, reference);
+  if (!range) return null;
   const target = range.Worksheet;
   const bottom = Math.min(range.bottom, usedBottom(target, range));
   const right = Math.min(range.right, usedRight(target, range));
@@ -348,17 +360,23 @@ const ROWS_ADDRESS = /^\$?(\d+):\$?(\d+)$/;
 
 // "A1", "A1:C3", "B:B", "2:3", "Data!A1", "'My data'!A1:B2" or a name.
 function rangeFromText(sheet, text) {
+  return findRange(sheet, text) || raise(1004);
+}
+
+// The range, or null when the text names none (formulas look up their
+// references without raising errors).
+function findRange(sheet, text) {
   const bang = text.lastIndexOf("!");
   if (bang >= 0) {
-    const sheetName = text.slice(0, bang).replace(/^'(.*)'$/, "$1").replace(/''/g, "'");
-    return rangeFromText(sheetByName(sheet.Parent, sheetName), text.slice(bang + 1));
+    const name = text.slice(0, bang).replace(/^'(.*)'$/, "$1").replace(/''/g, "'").toLowerCase();
+    const named = sheet.Parent.sheets.find((s) => s.Name.toLowerCase() === name);
+    return named ? findRange(named, text.slice(bang + 1)) : null;
   }
   // Range("B:B") is cells of whole columns; Columns("B:B") the columns.
   const area = areaOf(text.trim());
   if (area) return makeRange(sheet, ...area.box);
   const named = sheet.Parent.Names.find(text);
-  if (named) return rangeFromText(sheet, named.RefersTo.replace(/^=/, ""));
-  raise(1004);
+  return named ? findRange(sheet, named.RefersTo.replace(/^=/, "")) : null;
 }
 
 function areaOf(text) {
@@ -931,17 +949,18 @@ function grownBox(sheet, [top, left, bottom, right]) {
 function shiftCells(range, [dr, dc], sign) {
   const sheet = range.sheet;
   const size = dr ? range.bottom - range.top + 1 : range.right - range.left + 1;
-  const moved = new Map();
+  const start = dr ? range.top : range.left;
+  const moving = [];
   for (const [key, cell] of sheet.cells) {
     const [row, column] = keyPlace(key);
     const across = dr ? column >= range.left && column <= range.right : row >= range.top && row <= range.bottom;
-    const along = dr ? row : column;
-    const start = dr ? range.top : range.left;
-    if (!across || along < start) moved.set(key, cell);
-    else if (sign > 0) moved.set(cellKey(row + dr * size, column + dc * size), cell);
-    else if (along >= start + size) moved.set(cellKey(row - dr * size, column - dc * size), cell);
+    if (across && (dr ? row : column) >= start) moving.push([key, row, column, cell]);
   }
-  sheet.cells = moved;
+  for (const [key] of moving) sheet.cells.delete(key);
+  for (const [, row, column, cell] of moving) {
+    if (sign > 0) sheet.cells.set(cellKey(row + dr * size, column + dc * size), cell);
+    else if ((dr ? row : column) >= start + size) sheet.cells.set(cellKey(row - dr * size, column - dc * size), cell);
+  }
   if (dc && range.wholeColumns()) shiftWidths(sheet, range.left, size * sign);
   if (dr && range.left === 1 && range.right === MAX_COLUMNS) shiftReferences(sheet, "rows", range.top, size * sign);
   if (dc && range.wholeColumns()) shiftReferences(sheet, "columns", range.left, size * sign);
