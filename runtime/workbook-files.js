@@ -10,7 +10,9 @@
 //                 a file (a page's file picker)
 //   await VBA.WorkbookBytes(workbook)       the .xlsx file's bytes
 //   VBA.UseXlsxLibrary(ExcelJS, formulaFunctions)   the libraries a page
-//                 bundles; formulaFunctions may be left out
+//                 bundles (their browser builds, loaded before this runtime,
+//                 whose Array, String and Date they would otherwise meet
+//                 as they load); formulaFunctions may be left out
 //   Workbooks.Open(path) in a macro is synchronous: in Node it reads the
 //   file in a child process and takes the workbook over from it.
 // Cells keep their other formatting (borders, alignment …) from the file.
