@@ -34,6 +34,7 @@
   xlNone, xlAutomatic, xlCenter, xlLeft, xlRight, xlPasteValues, xlPasteFormats, xlPasteAll,
   xlCellTypeLastCell, xlWorksheet, xlThin, xlContinuous, xlGeneral, xlTop, xlBottom, xlUnderlineStyleNone,
   xlUnderlineStyleSingle, xlSolid, xlThemeColorDark1, xlThemeColorLight1, xlThemeFontMinor, xlThemeFontNone,
-  xlCopy, xlCut, CloseWorkbooks, OpenWorkbookFile,
+  xlCopy, xlCut, xlSortOnValues, xlSortNormal, xlSortTextAsNumbers, xlTopToBottom, xlLeftToRight, xlPinYin,
+  xlStroke, CloseWorkbooks, OpenWorkbookFile,
   OpenWorkbookBytes, SaveWorkbookFile, WorkbookBytes, UseXlsxLibrary, WorkbookSnapshot, VBA,
 });

@@ -7,7 +7,8 @@
 //   ThisWorkbook ActiveWorkbook ActiveSheet ActiveCell Selection
 //   Worksheets Sheets   Worksheets("Data"), Worksheets(1), Add (Before,
 //                 After, Count), Count; a sheet: Name, Index, Range, Cells,
-//                 Rows, Columns, UsedRange, Delete, Activate, Select, Paste
+//                 Rows, Columns, UsedRange, Delete, Activate, Select, Paste,
+//                 Sort (SortFields.Add, SetRange, Header, Apply)
 //   Range("A1"), Range("A1:C3"), Range("Total"), Range(Cells(1, 1), Cells(2, 2))
 //   Cells(r, c) Rows Columns   of the active sheet; Rows(2), Columns("B:C")
 //   a range: Value Value2 (one value, or for several cells a 1-based 2-D
@@ -160,6 +161,7 @@ class Worksheet {
     this.columnWidths = new Map();
     this.selection = [1, 1, 1, 1];
     this.activeCell = [1, 1];
+    this.sortState = null;
   }
 
   get Name() {
@@ -233,6 +235,13 @@ class Worksheet {
   }
 
   Calculate() {}
+
+  // The sheet's sort, as recorded macros set it up: SortFields.Add,
+  // SetRange, Header, Apply.
+  get Sort() {
+    if (!this.sortState) this.sortState = selfKnowing(new SheetSort(this.self));
+    return this.sortState;
+  }
 
   // Pastes what Copy or Cut put on the clipboard, at Destination or at
   // the selection.
@@ -705,7 +714,9 @@ class Range {
 
   Sort(...args) {
     const given = argumentsByName(args, ["Key1", "Order1", "Key2", "Type", "Order2", "Key3", "Order3", "Header", "OrderCustom", "MatchCase", "Orientation"]);
-    sortRows(this, given);
+    const keys = [[given.Key1, given.Order1], [given.Key2, given.Order2], [given.Key3, given.Order3]]
+      .filter(([key]) => key !== undefined && key !== Missing);
+    sortRows(this, keys, given.Header !== undefined && toLong(given.Header) === xlYes);
   }
 
   Select() {
@@ -1079,12 +1090,13 @@ function findCell(range, given) {
 }
 
 // Rows of the range reordered by one to three key columns; blanks last.
-function sortRows(range, given) {
-  const keys = [[given.Key1, given.Order1], [given.Key2, given.Order2], [given.Key3, given.Order3]]
-    .filter(([key]) => key !== undefined && key !== Missing)
-    .map(([key, order]) => ({ column: rangeArgument(range.sheet, key).left, descending: order !== undefined && toLong(order) === xlDescending }));
+// keys: [key range or address, order] pairs, the first deciding first.
+function sortRows(range, keyOrders, header) {
+  const keys = keyOrders.map(([key, order]) => ({
+    column: rangeArgument(range.sheet, key).left,
+    descending: order !== undefined && toLong(order) === xlDescending,
+  }));
   if (keys.length === 0) raise(1004);
-  const header = given.Header !== undefined && toLong(given.Header) === xlYes;
   const sheet = range.sheet;
   const top = range.top + (header ? 1 : 0);
   const bottom = Math.min(range.bottom, usedBottom(sheet, range));
@@ -1112,6 +1124,59 @@ function sortRows(range, given) {
     if (cell) sheet.cells.set(key, cell);
     else sheet.cells.delete(key);
   }));
+}
+
+class SheetSort {
+  constructor(sheet) {
+    this.typeName = "Sort";
+    this.sheet = sheet;
+    this.fields = selfKnowing(new SortFields());
+    this.range = null;
+    this.Header = xlNo;
+    this.MatchCase = false;
+    this.Orientation = 1;
+    this.SortMethod = 1;
+  }
+
+  get SortFields() {
+    return this.fields;
+  }
+
+  SetRange(range) {
+    this.range = destinationOf(range);
+  }
+
+  Apply() {
+    const range = this.range || raise(1004);
+    const header = toLong(this.Header) === xlYes;
+    sortRows(range, this.fields.list.map((field) => [field.key, field.order]), header);
+  }
+}
+
+class SortFields {
+  constructor() {
+    this.typeName = "SortFields";
+    this.list = [];
+  }
+
+  Add(...args) {
+    const { Key, Order } = argumentsByName(args, ["Key", "SortOn", "Order", "CustomOrder", "DataOption"]);
+    this.list.push({ key: destinationOf(Key), order: Order });
+  }
+
+  Add2(...args) {
+    const { Key, Order } = argumentsByName(args, ["Key", "SortOn", "Order", "CustomOrder", "DataOption", "SubField"]);
+    this.list.push({ key: destinationOf(Key), order: Order });
+  }
+
+  Clear() {
+    this.list = [];
+  }
+
+  get Count() {
+    const n = this.list.length;
+    return callableValue(() => n);
+  }
 }
 
 // -------------------------------------------------- workbooks and names
@@ -1524,7 +1589,8 @@ const WORKBOOK_NAMES = {
   xlPasteValues: -4163, xlPasteFormats: -4122, xlPasteAll: -4104, xlCellTypeLastCell: 11,
   xlWorksheet: -4167, xlThin: 2, xlContinuous: 1, xlGeneral, xlTop: -4160, xlBottom,
   xlUnderlineStyleNone, xlUnderlineStyleSingle, xlSolid, xlThemeColorDark1: 1, xlThemeColorLight1: 2,
-  xlThemeFontMinor: 2, xlThemeFontNone: 0, xlCopy: 1, xlCut: 2,
+  xlThemeFontMinor: 2, xlThemeFontNone: 0, xlCopy: 1, xlCut: 2, xlSortOnValues: 0, xlSortNormal: 0,
+  xlSortTextAsNumbers: 1, xlTopToBottom: 1, xlLeftToRight: 2, xlPinYin: 1, xlStroke: 2,
 };
 
 const WORKBOOK_READINGS = {

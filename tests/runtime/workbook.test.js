@@ -149,6 +149,15 @@ table("Find and Sort", [
   [book('Range("A1:C5").Sort("Key1 :=", Range("A1"), "Order1 :=", xlAscending, "Key2 :=", Range("C1"), "Order2 :=", xlDescending, "Header :=", xlYes)',
     '[Range("A2").Value, Range("C3").Value, Range("C4").Value, Range("A5").Value].join()'), "East,10,5,South"],
   [book('Range("A2:C5").Sort(Range("C2"))', '[Range("C2").Value, Range("C5").Value].join()'), "5,40"],
+  [book(`ActiveWorkbook.Worksheets("Data").Sort.SortFields.Clear();
+    ActiveWorkbook.Worksheets("Data").Sort.SortFields.Add("Key :=", Range("A2:A5"), "SortOn :=", xlSortOnValues, "Order :=", xlDescending, "DataOption :=", xlSortNormal);
+    ActiveWorkbook.Worksheets("Data").Sort.SortFields.Add2("Key :=", Range("C2:C5"), "Order :=", xlAscending);
+    ActiveWorkbook.Worksheets("Data").Sort.SetRange(Range("A1:C5"));
+    ActiveWorkbook.Worksheets("Data").Sort.Header = xlYes;
+    ActiveWorkbook.Worksheets("Data").Sort.MatchCase = False;
+    ActiveWorkbook.Worksheets("Data").Sort.Orientation = xlTopToBottom;
+    ActiveWorkbook.Worksheets("Data").Sort.Apply()`, '[Range("A2").Value, Range("C3").Value, Range("C4").Value, Range("A5").Value].join()'), "South,5,10,East"],
+  [read("ActiveSheet.Sort.Apply()"), error(1004)],
 ]);
 
 table("For Each, Select and Selection", [
