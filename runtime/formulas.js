@@ -9,6 +9,8 @@
 //   shiftFormula(text, names, dimension, start, count)   the formula after
 //                count rows or columns were inserted at start (count < 0:
 //                deleted) on the sheet named by names(sheetPrefix)
+//   r1c1ToA1(text, row, column) a1ToR1C1(text, row, column)   a formula
+//                written for the cell at (row, column) in the other notation
 //   CellError    an error value of a cell (#N/A, #DIV/0! …)
 // Functions the table lacks come from extraFormulaFunctions, which a
 // workbook adapter may fill from a formula library; an unknown function
@@ -513,4 +515,33 @@ function columnLetters(n) {
   let letters = "";
   for (let rest = n; rest > 0; rest = Math.floor((rest - 1) / 26)) letters = JsString.fromCharCode(65 + ((rest - 1) % 26)) + letters;
   return letters;
+}
+
+// ------------------------------------------------------- R1C1 notation
+
+// R2C3 is $C$2; R[-1]C is the cell above (A1 notation keeps it relative).
+const R1C1_CELL = /(?<![\w.$])R(\[-?\d+\]|\d*)C(\[-?\d+\]|\d*)(?![\w(])/gi;
+
+// Text in double quotes is left as it is.
+function outsideTexts(formula, change) {
+  return formula.split(/("(?:[^"]|"")*")/).map((part, i) => (i % 2 === 1 ? part : change(part))).join("");
+}
+
+function r1c1ToA1(formula, row, column) {
+  const place = (part, here) => {
+    if (part === "") return ["", here];
+    if (part[0] === "[") return ["", here + Number(part.slice(1, -1))];
+    return ["$", Number(part)];
+  };
+  return outsideTexts(formula, (text) => text.replace(R1C1_CELL, (_m, rowPart, columnPart) => {
+    const [fixRow, r] = place(rowPart, row);
+    const [fixColumn, c] = place(columnPart, column);
+    return r < 1 || c < 1 ? "#REF!" : fixColumn + columnLetters(c) + fixRow + r;
+  }));
+}
+
+function a1ToR1C1(formula, row, column) {
+  const part = (fixed, n, here) => (fixed ? JsString(n) : n === here ? "" : "[" + (n - here) + "]");
+  return mapReferences(formula, (sheet, area) => sheet + area.replace(CELL_IN_REFERENCE, (_m, fixColumn, letters, fixRow, digits) =>
+    "R" + part(fixRow, Number(digits), row) + "C" + part(fixColumn, columnNumber(letters), column)));
 }

@@ -12,7 +12,7 @@
 //   Range("A1"), Range("A1:C3"), Range("Total"), Range(Cells(1, 1), Cells(2, 2))
 //   Cells(r, c) Rows Columns   of the active sheet; Rows(2), Columns("B:C")
 //   a range: Value Value2 (one value, or for several cells a 1-based 2-D
-//     array), Formula Text NumberFormat Row Column Address Count Rows
+//     array), Formula FormulaR1C1 Text NumberFormat Row Column Address Count Rows
 //     Columns Cells Offset Resize End EntireRow EntireColumn CurrentRegion
 //     ClearContents Clear ClearFormats Copy Cut PasteSpecial Insert Delete
 //     Font (Bold Italic Underline Strikethrough Color Size Name, and what
@@ -461,6 +461,25 @@ class Range {
 
   set Formula(formula) {
     this.Value = formula;
+  }
+
+  // Recorded macros write formulas in R1C1 notation, relative to each cell.
+  get FormulaR1C1() {
+    return this.values((r, c) => {
+      const cell = this.sheet.cell(r, c);
+      return cell && cell.formula !== undefined ? a1ToR1C1(cell.formula, r, c) : cellText(cell ? cell.value : undefined, "General");
+    });
+  }
+
+  set FormulaR1C1(formula) {
+    const v = scalar(formula);
+    if (typeof v !== "string" || v[0] !== "=") {
+      this.Value = formula;
+      return;
+    }
+    for (let r = this.top; r <= usedBottom(this.sheet, this); r++) {
+      for (let c = this.left; c <= usedRight(this.sheet, this); c++) makeRange(this.sheet, r, c, r, c).Value = r1c1ToA1(v, r, c);
+    }
   }
 
   get Text() {

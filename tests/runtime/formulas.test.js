@@ -66,3 +66,13 @@ table("formulas follow inserted and deleted rows and columns", [
   [pointing('Worksheets("Rates").Rows(1).Insert()', 'Range("E1").Formula'), "=SUM(C2:C5)+C5+$C$4"],
   [pointing('ThisWorkbook.Names.Add("Amounts", Range("C2:C5")); Rows(2).Delete()', 'ThisWorkbook.Names("Amounts").RefersTo'), "=Data!$C$2:$C$4"],
 ]);
+
+table("formulas in R1C1 notation", [
+  [book('Range("C6").FormulaR1C1 = "=SUM(R[-4]C:R[-1]C)"', 'Range("C6").Formula + " " + Range("C6").Value'), "=SUM(C2:C5) 80"],
+  [book('Range("D2:D5").FormulaR1C1 = "=RC[-1]*R1C5"; Range("E1").Value = 2', 'Range("D5").Formula + " " + Range("D5").Value'), "=C5*$E$1 80"],
+  [book('Range("D2").FormulaR1C1 = "=IF(RC[-1]>5,\\"RC\\",R[-1]C[-3])"', 'Range("D2").Formula'), '=IF(C2>5,"RC",A1)'],
+  [book('Range("D2").FormulaR1C1 = "=ROUND(RC[-1],0)"', 'Range("D2").Value'), 10],
+  [book('Range("D2").FormulaR1C1 = "Total"', 'Range("D2").Value'), "Total"],
+  [book('Range("D3").Formula = "=SUM(C$2:C2)+$A$1"', 'Range("D3").FormulaR1C1'), "=SUM(R2C[-1]:R[-1]C[-1])+R1C1"],
+  [read('Range("A2").FormulaR1C1'), "North"],
+]);
