@@ -311,7 +311,7 @@ function VarType(v) {
   if (typeof x === "boolean") return vbBoolean;
   if (x instanceof VbaDate || x instanceof JsDate) return vbDate;
   if (isVbaArray(x)) return vbArray + vbVariant;
-  return x === Missing ? vbError : vbObject;
+  return x === Missing || x instanceof CellError ? vbError : vbObject;
 }
 
 const TYPE_NAMES = new Map([[vbEmpty, "Empty"], [vbNull, "Null"], [vbInteger, "Integer"], [vbLong, "Long"],

@@ -21,7 +21,9 @@
 //     rng(i, j) is rng.Cells(i, j); For…of visits its cells; as a value
 //     (arithmetic, printing) it is its Value
 //   WorksheetFunction   Sum Average Count CountA Max Min Match VLookup
-//                 CountIf SumIf Round and the rest of the formulas family
+//                 CountIf SumIf Round and more of the formulas family; the
+//                 same as Application.VLookup … give errors as values
+//   IsError CVErr and the xlErr… numbers
 //   Union Intersect (one area), RGB, the xl… constants
 // Named arguments come as the converter writes them, "After :=", value.
 // A member the model lacks raises error 438 naming it; a sheet or
@@ -1550,6 +1552,32 @@ const WORKSHEET_FUNCTION_NAMES = {
 class WorksheetFunctionObject {}
 for (const [name, upper] of Object.entries(WORKSHEET_FUNCTION_NAMES)) {
   WorksheetFunctionObject.prototype[name] = worksheetFunction(name, WORKSHEET_FUNCTIONS[upper]);
+  Application.prototype[name] = errorValueFunction(WORKSHEET_FUNCTIONS[upper]);
+}
+
+// Application.VLookup and the like give the error as a value, which
+// IsError tests, where WorksheetFunction's raise error 1004.
+function errorValueFunction(f) {
+  return (...args) => {
+    try {
+      return f(...args.map((a) => (a instanceof Range ? { rows: tableOf(a.Value) } : a)));
+    } catch (e) {
+      if (e instanceof FormulaFailure) return e.cellError;
+      throw e;
+    }
+  };
+}
+
+const CELL_ERROR_NUMBERS = new Map([[2000, "#NULL!"], [2007, "#DIV/0!"], [2015, "#VALUE!"], [2023, "#REF!"],
+  [2029, "#NAME?"], [2036, "#NUM!"], [2042, "#N/A"]]);
+
+function CVErr(number) {
+  const text = CELL_ERROR_NUMBERS.get(toLong(number));
+  return text ? CELL_ERRORS.get(text) : raise(5);
+}
+
+function IsError(v) {
+  return scalar(v) instanceof CellError;
 }
 const WorksheetFunction = modelObject(Object.assign(new WorksheetFunctionObject(), { typeName: "WorksheetFunction" }));
 
@@ -1600,7 +1628,8 @@ function ActiveRange(first, second) {
 Object.defineProperty(ActiveRange, "name", { value: "Range" });
 
 const WORKBOOK_NAMES = {
-  Application: application, WorksheetFunction, Range: ActiveRange, RGB, Union, Intersect,
+  Application: application, WorksheetFunction, Range: ActiveRange, RGB, Union, Intersect, CVErr, IsError,
+  xlErrNull: 2000, xlErrDiv0: 2007, xlErrValue: 2015, xlErrRef: 2023, xlErrName: 2029, xlErrNum: 2036, xlErrNA: 2042,
   xlUp, xlDown, xlToLeft, xlToRight, xlAscending, xlDescending, xlYes, xlNo, xlGuess,
   xlValues, xlFormulas, xlWhole, xlPart, xlByRows, xlByColumns, xlNext, xlPrevious,
   xlShiftUp, xlShiftDown, xlShiftToLeft, xlShiftToRight, xlCalculationAutomatic, xlCalculationManual,

@@ -49,6 +49,11 @@ table("WorksheetFunction", [
   [read("WorksheetFunction.Round(2.5, 0)"), 3],
   [read("WorksheetFunction.Round(-2.345, 2)"), -2.35],
   [read("WorksheetFunction.sum(1, 2)"), 3],
+  [read('IsError(Application.VLookup("Nope", Worksheets("Rates").Range("A1:B3"), 2, False))'), true],
+  [read('Application.VLookup("Ink", Worksheets("Rates").Range("A1:B3"), 2, False)'), 3],
+  [read('Application.Match("Nope", Range("B2:B5"), 0) == CVErr(xlErrNA)'), true],
+  [read("TypeName(CVErr(xlErrNA)) + CStr(IsError(1))"), "ErrorFalse"],
+  [book('Range("E1").Value = CVErr(xlErrDiv0)', 'Range("E1").Text'), "#DIV/0!"],
 ]);
 
 // Formulas on Data!E1 and Rates!C1 that point at Data's amounts.
