@@ -10,6 +10,9 @@ const JsString = root.String[ORIGINAL] || root.String;
 const JsDate = root.Date[ORIGINAL] || root.Date;
 // Marks a callable that stands for a plain value (c.Count, Timer, Rnd …).
 const SCALAR = Symbol("pelmora.scalar");
+// Marks an object whose default member is a value (a Range's Value):
+// the runtime's functions read that value, IsObject and TypeName the object.
+const DEFAULT_VALUE = Symbol("pelmora.defaultValue");
 const INSPECT = Symbol.for("nodejs.util.inspect.custom");
 
 // VBA's String, Array and Date share their names with JavaScript's

@@ -42,9 +42,16 @@ function callableValue(getValue, call) {
   return f;
 }
 
-// The value behind a callable value; anything else as it is.
+// The value behind a callable value or an object's default member;
+// anything else as it is.
 function scalar(v) {
-  return typeof v === "function" && v[SCALAR] ? v[SCALAR]() : v;
+  if (typeof v !== "function") return v;
+  if (v[SCALAR]) return v[SCALAR]();
+  return v[DEFAULT_VALUE] ? v[DEFAULT_VALUE]() : v;
+}
+
+function hasDefaultValue(v) {
+  return typeof v === "function" && Boolean(v[DEFAULT_VALUE]);
 }
 
 // Numbers as VBA writes them: 15 significant digits, "1E+15" beyond.
@@ -267,6 +274,7 @@ function IsMissing(v) {
 
 // Nothing is null here, like Null, so it does not count as an object.
 function IsObject(v) {
+  if (hasDefaultValue(v)) return true;
   const x = scalar(v);
   if (x === null || x === Missing || isVbaArray(x) || x instanceof VbaDate) return false;
   return typeof x === "object" || typeof x === "function";
@@ -303,15 +311,15 @@ function VarType(v) {
   if (typeof x === "boolean") return vbBoolean;
   if (x instanceof VbaDate || x instanceof JsDate) return vbDate;
   if (isVbaArray(x)) return vbArray + vbVariant;
-  return x === Missing ? vbError : vbObject;
+  return x === Missing || x instanceof CellError ? vbError : vbObject;
 }
 
 const TYPE_NAMES = new Map([[vbEmpty, "Empty"], [vbNull, "Null"], [vbInteger, "Integer"], [vbLong, "Long"],
   [vbDouble, "Double"], [vbString, "String"], [vbBoolean, "Boolean"], [vbDate, "Date"], [vbError, "Error"], [vbArray + vbVariant, "Variant()"]]);
 
 function TypeName(v) {
-  const x = scalar(v);
-  const type = VarType(x);
+  const x = hasDefaultValue(v) ? v : scalar(v);
+  const type = x === v && hasDefaultValue(v) ? vbObject : VarType(x);
   if (type !== vbObject) return TYPE_NAMES.get(type);
   if (x === Err) return "ErrObject";
   const constructor = Object.getPrototypeOf(x) && Object.getPrototypeOf(x).constructor;

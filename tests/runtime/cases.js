@@ -30,6 +30,7 @@ function check(expression, expected) {
   let actual = evaluate(expression);
   // c.Count, Timer … are callable values; VBA code reads them as numbers.
   if (typeof actual === "function" && typeof expected === "number") actual = Number(actual);
+  if (typeof actual === "function" && typeof expected === "string") actual = `${actual}`;
   if (typeof expected === "number" && !Number.isInteger(expected)) {
     assert.ok(Math.abs(actual - expected) < 1e-9, `${expression} is ${actual}, expected ${expected}`);
   } else if (Array.isArray(expected)) {

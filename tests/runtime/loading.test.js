@@ -18,6 +18,22 @@ describe("loading", () => {
     const page = browserPage({});
     assert.equal(vm.runInContext("[VBA.Mod(-7, 3), VBA.Left('abc', 1), typeof Mod, typeof Dim].join()", page), "-1,a,undefined,undefined");
   });
+  it("gives a page the workbook model, and files once the page hands over the library", async () => {
+    const page = browserPage({});
+    assert.equal(vm.runInContext('Range("A1").Value = 2; Range("A2").Formula = "=A1*3"; Range("A2").Value + ActiveWorkbook.Name', page), "6Book1");
+    await assert.rejects(vm.runInContext("VBA.WorkbookBytes(ThisWorkbook)", page), (e) => e.number === 429);
+  });
+  it("reads and writes workbooks in a page that loads the library's browser build first", async () => {
+    const page = vm.createContext({ console, document: {}, setTimeout, clearTimeout, setImmediate, TextEncoder, TextDecoder });
+    page.window = page.self = page;
+    vm.runInContext(fs.readFileSync(require.resolve("exceljs/dist/exceljs.min.js"), "utf8"), page);
+    vm.runInContext(fs.readFileSync(RUNTIME, "utf8"), page);
+    page.bytes = await vm.runInContext(`Range("A1").Value = 2; Range("A2").Formula = "=A1*3";
+      VBA.UseXlsxLibrary(ExcelJS); VBA.WorkbookBytes(ThisWorkbook)`, page);
+    vm.runInContext("VBA.CloseWorkbooks()", page);
+    await vm.runInContext('VBA.OpenWorkbookBytes(bytes, "picked.xlsx")', page);
+    assert.equal(vm.runInContext('Range("A2").Formula + " " + Range("A2").Value + " " + ThisWorkbook.Name', page), "=A1*3 6 picked.xlsx");
+  });
   it("can be loaded twice", () => {
     const page = browserPage({});
     vm.runInContext(fs.readFileSync(RUNTIME, "utf8"), page);
