@@ -100,7 +100,7 @@ TEST(Encoding, TellsWhatItFound) {
 TEST(Encoding, EncodesWhatItDecoded) {
   const std::string kSamples[] = {
       "caf\xE9 \x80 \x81",
-      "\xEF\xBB\xBFcaf\xC3\xA9",
+      "\xEF\xBB\xBF" "caf\xC3\xA9",
       "\xFF\xFE" + std::string("x\0\x3D\xD8\x00\xDE\xE9\0", 8),
       "\xFE\xFF" + std::string("\0x\xD8\x3D\xDE\x00\0\xE9", 8),
   };
