@@ -35,7 +35,7 @@ TFileResult failed(const TSourceText& source, std::string sMessage, std::string 
 
 }  // namespace
 
-TFileResult convertInput(const TInput& input, TEncoding encoding) {
+TFileResult convertInput(const TInput& input, TEncoding encoding, bool exact) {
   if (!input.m_sProblem.empty()) return unreadable(input.m_sProblem);
   TSourceText source;
   try {
@@ -46,7 +46,9 @@ TFileResult convertInput(const TInput& input, TEncoding encoding) {
   const std::string name = diagnosticName(input.m_sPath);
   try {
     TFileResult result;
-    TPelmoraConversion conversion = TPelmora::convertWithNotes(source.m_lstLines);
+    TModuleOptions options;
+    options.bExact = exact;
+    TPelmoraConversion conversion = TPelmora::convertWithNotes(source.m_lstLines, options);
     result.m_lstLines = std::move(conversion.lstLines);
     result.m_iSourceLines = source.m_lstLines.size();
     result.m_iNotes = conversion.lstNotes.size();

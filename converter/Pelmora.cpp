@@ -18,15 +18,17 @@ void checkUtf8(const std::vector<std::string>& lstVBACode) {
 
 }  // namespace
 
-std::vector<std::string> TPelmora::convert(const std::vector<std::string>& lstVBACode) {
+std::vector<std::string> TPelmora::convert(const std::vector<std::string>& lstVBACode,
+                                           const TModuleOptions& options) {
   checkUtf8(lstVBACode);
-  TPelmoraTranslator translator;
+  TPelmoraTranslator translator(false, options.bExact);
   return translator.conversionPelmora(lstVBACode);
 }
 
-TPelmoraConversion TPelmora::convertWithNotes(const std::vector<std::string>& lstVBACode) {
+TPelmoraConversion TPelmora::convertWithNotes(const std::vector<std::string>& lstVBACode,
+                                              const TModuleOptions& options) {
   checkUtf8(lstVBACode);
-  TPelmoraTranslator translator(true);
+  TPelmoraTranslator translator(true, options.bExact);
   TPelmoraConversion conversion;
   conversion.lstLines = translator.conversionPelmora(lstVBACode);
   conversion.lstNotes = translator.takeNotes();

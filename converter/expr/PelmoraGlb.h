@@ -56,7 +56,13 @@ class TPelmoraGlb {
 
   // The Function whose body is being translated; empty outside one.
   const std::string& getFunctionName() const { return m_sFunctionName; }
-  void setFunctionName(const std::string& name) { m_sFunctionName = name; }
+  void setFunctionName(const std::string& name) {
+    m_sFunctionName = name;
+    m_sFunctionResultType.clear();
+  }
+  // The Function's result type as declared ("Long"); empty when not known.
+  const std::string& getFunctionResultType() const { return m_sFunctionResultType; }
+  void setFunctionResultType(const std::string& type) { m_sFunctionResultType = type; }
   // The property a "Property Get" Function returns ("Count" for GetCount);
   // empty outside one.
   const std::string& getPropertyName() const { return m_sPropertyName; }
@@ -75,5 +81,6 @@ class TPelmoraGlb {
   bool m_bOptionCompareText = false;
   int32_t m_iSubNesting = 0;
   std::string m_sFunctionName;
+  std::string m_sFunctionResultType;
   std::string m_sPropertyName;
 };

@@ -2,6 +2,7 @@
 #include "base/PelmoraText.h"
 #include "base/PelmoraTrace.h"
 #include "expr/PelmoraExpression.h"
+#include "expr/PelmoraRuntimeNames.h"
 #include "lexer/PelmoraTables.h"
 #include "lexer/PelmoraWords.h"
 
@@ -18,6 +19,15 @@ std::string TPelmoraExpression::getWithMember() {
 
 std::string TPelmoraExpression::getName() { return getName(false); }
 
+// A name the program does not declare that the runtime defines, spelt as
+// the runtime spells it: "lcase" calls LCase.
+std::string TPelmoraExpression::builtinSpelling(std::string name) const {
+  const std::string_view spelling = runtimeSpelling(name);
+  if (spelling.empty() || spelling == name) return name;
+  if (m_oNames.getDeclaredType(name) || m_oNames.isArrayName(name)) return name;
+  return std::string(spelling);
+}
+
 // After a ".", a keyword that is one word ("x.Type", "x.To") is a member name.
 std::string TPelmoraExpression::getName(bool iAfterDot) {
   TTraceScope trace("TLine.getName");
@@ -27,6 +37,7 @@ std::string TPelmoraExpression::getName(bool iAfterDot) {
   if (m_oLine.peekTokenType() != TTokenType::Id && !(iAfterDot && isWord(next)))
     return trace.exit(std::string());
   std::string result = m_oLine.getToken(true);
+  if (m_bExact && !iAfterDot) result = builtinSpelling(std::move(result));
   if (m_oLine.peek() == "(") {
     std::string list = getExpressionList();
     if (m_oNames.isArrayName(result)) list = setBrackets(list);  // result is still the identifier

@@ -157,13 +157,15 @@ void TPelmoraTranslator::translateDim() {
         typeText = "// " + typeText;
     }
 
+    if (m_bExact && !userType && initialValue.empty() && boundsText.empty())
+      initialValue = startValueOfType(declaredType);
     const std::string valuePart = initialValue.empty() ? "" : " = " + initialValue;
     // Notes go with the line about to be written.
     const auto noteBounds = [&] {
       if (!notedBounds) notedBounds = noteArrayBounds(lower);
     };
     if (boundsText.empty()) {
-      if (!userType && initialValue.empty() && !notedStartValue)
+      if (!userType && initialValue.empty() && !notedStartValue && !m_bExact)
         notedStartValue = noteStartValue(declaredType);
       if (userType)
         writeLine("var ", name, valuePart, " = new ", typeText, "();");

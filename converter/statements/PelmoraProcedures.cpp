@@ -52,8 +52,11 @@ void TPelmoraTranslator::translateFunction() {
   writeLine("function ", name, "(", parameters, ") {", resultType);
   {
     TPelmoraWriter::TIndent body(m_oWriter);
-    noteFunctionResult(declaredResult, "_" + name);
-    writeLine("var _", name, " = \"\"; // Stores return value");
+    if (m_bExact)
+      writeExactFunctionResult(name, declaredResult);
+    else
+      noteFunctionResult(declaredResult, "_" + name);
+    if (!m_bExact) writeLine("var _", name, " = \"\"; // Stores return value");
     nextStatement();
     translateUntil({"End Function"}, TAtEnd::Fail);
     ln.skipToken();  // End Function
@@ -106,8 +109,12 @@ std::string TPelmoraTranslator::translateParameters() {
       type = m_oExpr.getName();
     }
     if (keepsNotes() && bare == full) m_oNames.declareVariable(bare, type);
-    if (keepsNotes() && optional && ln.peek() != "=" && kindOfType(type) != TValueKind::Unknown)
-      addNote(TNoteKind::OptionalDefault, typeSpelling(type));
+    if (keepsNotes() && optional && ln.peek() != "=" && kindOfType(type) != TValueKind::Unknown) {
+      if (m_bExact)
+        text += " = " + std::string(startValueOfType(type));
+      else
+        addNote(TNoteKind::OptionalDefault, typeSpelling(type));
+    }
     if (ln.peek() == "=") {
       ln.skipToken();
       text += " = " + m_oExpr.getExpression();
@@ -116,6 +123,20 @@ std::string TPelmoraTranslator::translateParameters() {
   }
   ln.skipToken();  // )
   return text;
+}
+
+// The return variable starts at the result type's value, as VBA's does;
+// a Variant result starts Empty.
+void TPelmoraTranslator::writeExactFunctionResult(const std::string& name,
+                                                  const std::string& declaredResult) {
+  const std::string_view typed = typeOfTypeCharacter(std::string_view(declaredResult).substr(0, 1));
+  const std::string type = typed.empty() ? declaredResult : std::string(typed);
+  m_oNames.setFunctionResultType(type);
+  const std::string_view start = startValueOfType(type);
+  if (start.empty())
+    writeLine("var _", name, "; // Stores return value");
+  else
+    writeLine("var _", name, " = ", start, "; // Stores return value");
 }
 
 void TPelmoraTranslator::translateExit() {

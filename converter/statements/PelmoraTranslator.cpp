@@ -6,9 +6,12 @@
 #include "base/PelmoraText.h"
 #include "pelmora/PelmoraException.h"
 
-TPelmoraTranslator::TPelmoraTranslator(bool iKeepNotes)
-    : m_pNotes(iKeepNotes ? std::make_unique<TPelmoraNoteCollector>(m_oConv.getCurrentLine())
-                          : nullptr) {}
+// The exact writer decides by the notes' knowledge, so it always collects.
+TPelmoraTranslator::TPelmoraTranslator(bool iKeepNotes, bool iExact)
+    : m_bExact(iExact),
+      m_pNotes(iKeepNotes || iExact
+                   ? std::make_unique<TPelmoraNoteCollector>(m_oConv.getCurrentLine())
+                   : nullptr) {}
 
 std::vector<TPelmoraNote> TPelmoraTranslator::takeNotes() {
   return m_pNotes ? m_pNotes->takeNotes() : std::vector<TPelmoraNote>();

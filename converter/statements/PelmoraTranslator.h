@@ -26,7 +26,9 @@ class TPelmoraTranslator {
 
   // With `iKeepNotes`, the conversion keeps notes where the JavaScript
   // means something else than the VBA; the output is the same either way.
-  explicit TPelmoraTranslator(bool iKeepNotes = false);
+  // With `iExact`, it writes VBA's meaning where a note would be given, and
+  // notes only what stays different.
+  explicit TPelmoraTranslator(bool iKeepNotes = false, bool iExact = false);
   TPelmoraTranslator(const TPelmoraTranslator&) = delete;
   TPelmoraTranslator& operator=(const TPelmoraTranslator&) = delete;
 
@@ -106,6 +108,7 @@ class TPelmoraTranslator {
   void translateAssignment();
   void translateAssignment(const std::string* rereadSource);
   void translateCall();
+  std::string convertedForAssignment(const std::string& type, std::string value);
   std::string readArguments(bool iStatement);
   bool needsManualWork();
   void writeForManualWork(const std::string& source);
@@ -119,6 +122,7 @@ class TPelmoraTranslator {
   void translateSub();
   void translateFunction();
   std::string translateParameters();
+  void writeExactFunctionResult(const std::string& name, const std::string& declaredResult);
   void translateExit();
 
   // Conditionals.
@@ -156,9 +160,10 @@ class TPelmoraTranslator {
 
   TPelmoraConv m_oConv;
   TPelmoraGlb m_oNames;
+  const bool m_bExact;
   std::unique_ptr<TPelmoraNoteCollector> m_pNotes;  // null unless notes are kept
   TPelmoraWriter m_oWriter{m_oConv, m_pNotes.get()};
-  TPelmoraExpression m_oExpr{m_oConv.getCurrentLine(), m_oNames, m_pNotes.get()};
+  TPelmoraExpression m_oExpr{m_oConv.getCurrentLine(), m_oNames, m_pNotes.get(), m_bExact};
   std::vector<TPelmoraOpenBlock> m_lstOpenBlocks;
   int32_t m_iRereadLine = -1;  // the prepared line last re-read for a comma after a name
   int m_iWithNewCount = 0;     // "With New" blocks so far: each names its object

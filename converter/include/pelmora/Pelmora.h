@@ -18,6 +18,11 @@
 //
 // converts alike and also tells where the JavaScript means something else
 // than the VBA (TPelmoraNote); c.lstLines is exactly what convert returns.
+//
+// With TModuleOptions::bExact the JavaScript keeps VBA's meaning where the
+// line-by-line output does not: start values of declared variables, VBA's
+// conversions on assignment, VBA's operators and date literals through the
+// runtime. The notes then tell only where the meaning is still not kept.
 #pragma once
 
 #include <string>
@@ -28,12 +33,22 @@
 #include "pelmora/PelmoraMarks.h"
 #include "pelmora/PelmoraNotes.h"
 
+enum class TModuleKind { Standard, Class, Form };
+
+struct TModuleOptions {
+  TModuleKind oKind = TModuleKind::Standard;
+  std::string sName;    // the file's base name: "Account" for Account.cls
+  bool bExact = false;  // keep VBA's meaning where the line-by-line output does not
+};
+
 class TPelmora {
  public:
   TPelmora() = delete;
 
-  static std::vector<std::string> convert(const std::vector<std::string>& lstVBACode);
-  static TPelmoraConversion convertWithNotes(const std::vector<std::string>& lstVBACode);
+  static std::vector<std::string> convert(const std::vector<std::string>& lstVBACode,
+                                          const TModuleOptions& options = {});
+  static TPelmoraConversion convertWithNotes(const std::vector<std::string>& lstVBACode,
+                                             const TModuleOptions& options = {});
 
   // True when the text is well-formed UTF-8, as convert requires.
   static bool isValidUtf8(std::string_view sText);
