@@ -186,7 +186,13 @@ std::string TPelmoraExpression::getPower() {
   while (m_oLine.peek() == "^") {
     m_oLine.skipToken();
     recordOperator("^");
-    const std::string exponent = getFactor();
+    // VBA takes a signed exponent ("2 ^ -1"); the exact writer reads it.
+    std::string signs;
+    while (m_bExact && (m_oLine.peek() == "-" || m_oLine.peek() == "+")) {
+      signs += m_oLine.getToken(true);
+      recordSign(std::string_view(signs).substr(signs.size() - 1));
+    }
+    const std::string exponent = signs + getFactor();
     text = "exp(" + text + ", " + exponent + ")";
   }
   return trace.exit(std::move(text));

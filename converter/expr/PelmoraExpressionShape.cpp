@@ -136,6 +136,10 @@ TExpressionShape::TValue TExpressionShape::parseUnary() {
 
 namespace {
 
+bool isNonZeroLiteral(std::string_view text) {
+  return isWholeNumberLiteral(text) && text.find_first_not_of("0+-") != std::string_view::npos;
+}
+
 std::string wrapped(const std::string& text, int jsPrecedence, int minPrecedence) {
   return jsPrecedence < minPrecedence ? "(" + text + ")" : text;
 }
@@ -203,7 +207,8 @@ TExpressionShape::TValue TExpressionShape::combine(TOperator op, TValue left, TV
       return {K::WholeNumber, false, {}, kAtom};
     case TOperator::Mod:
       if (m_bExact) {
-        if (bothWhole) return infix(K::WholeNumber, left, " % ", right, 13);
+        // The script's % gives NaN where VBA stops with Division by zero.
+        if (bothWhole && isNonZeroLiteral(right.text)) return infix(K::WholeNumber, left, " % ", right, 13);
         return runtimeCall(K::WholeNumber, "Mod", left, right);
       }
       if (!bothWhole) m_pNotes->add(TNoteKind::ModRounding);
