@@ -1,6 +1,7 @@
 // Whole conversions: every tests/cases/NAME.vba is converted and compared
 // with NAME.js (the expected lines) or NAME.err (the expected error's full
-// description, getString()).
+// description, getString()). A NAME.exact.js beside them holds the output
+// of exact mode.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -77,6 +78,23 @@ TEST_P(ConversionCase, ConvertsAsExpected) {
     }
     EXPECT_EQ(errorWithNotes, error);
   }
+}
+
+// Exact mode converts alike with notes and without; its notes are on lines
+// it wrote.
+TEST_P(ConversionCase, ConvertsAsExpectedInExactMode) {
+  const fs::path base = fs::path(PELMORA_CASES_DIR) / GetParam();
+  const fs::path expectedJs = base.string() + ".exact.js";
+  if (!fs::exists(expectedJs)) return;
+  const auto input = readLines(base.string() + ".vba");
+  TModuleOptions exact;
+  exact.bExact = true;
+  const auto output = TPelmora::convert(input, exact);
+  EXPECT_EQ(joinLines(output), joinLines(readLines(expectedJs)));
+  const TPelmoraConversion withNotes = TPelmora::convertWithNotes(input, exact);
+  EXPECT_EQ(withNotes.lstLines, output);
+  for (const TPelmoraNote& note : withNotes.lstNotes)
+    EXPECT_LT(note.iOutputLine, output.size()) << note.sIdentifier;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ConversionCase, ::testing::ValuesIn(caseNames()),

@@ -140,6 +140,22 @@ bool isNonZeroLiteral(std::string_view text) {
   return isWholeNumberLiteral(text) && text.find_first_not_of("0+-") != std::string_view::npos;
 }
 
+// "(a - b)" as an argument needs no parentheses of its own: the text
+// without them when one pair encloses all of it.
+std::string_view argumentText(std::string_view text) {
+  if (text.size() < 2 || text.front() != '(' || text.back() != ')') return text;
+  int depth = 0;
+  bool quoted = false;
+  for (size_t i = 0; i + 1 < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '"') quoted = !quoted;
+    if (quoted) continue;
+    if (c == '(') ++depth;
+    if (c == ')' && --depth == 0) return text;  // the first pair closes early
+  }
+  return text.substr(1, text.size() - 2);
+}
+
 std::string wrapped(const std::string& text, int jsPrecedence, int minPrecedence) {
   return jsPrecedence < minPrecedence ? "(" + text + ")" : text;
 }
@@ -165,9 +181,9 @@ TExpressionShape::TValue TExpressionShape::runtimeCall(TValueKind kind, std::str
   std::string text = "VBA.";
   text += name;
   text += '(';
-  text += left.text;
+  text += argumentText(left.text);
   text += ", ";
-  text += right.text;
+  text += argumentText(right.text);
   if (textFlag) text += ", true";
   text += ')';
   return {kind, false, std::move(text), kAtom};
@@ -303,7 +319,7 @@ TExpressionShape::TValue TExpressionShape::combineNot(TValue operand) {
       text += wrapped(operand.text, operand.jsPrecedence, kUnaryPrecedence);
       return {kind, false, std::move(text), kUnaryPrecedence};
     }
-    return {kind, false, "VBA.Not(" + operand.text + ")", kAtom};
+    return {kind, false, "VBA.Not(" + std::string(argumentText(operand.text)) + ")", kAtom};
   }
   if (kind == TValueKind::WholeNumber) m_pNotes->add(TNoteKind::BitwiseNot);
   return {kind, false, {}, kAtom};
@@ -315,7 +331,7 @@ TExpressionShape::TValue TExpressionShape::combineNot(TValue operand) {
 TExpressionShape::TValue TExpressionShape::combineSign(const std::string& sign, TValue operand) {
   if (sign == "+") return operand;
   if (!isNumeric(operand.kind)) {
-    return {TValueKind::Unknown, false, "VBA.Neg(" + operand.text + ")", kAtom};
+    return {TValueKind::Unknown, false, "VBA.Neg(" + std::string(argumentText(operand.text)) + ")", kAtom};
   }
   // "- -x" would be the script's decrement.
   const bool signed_ = !operand.text.empty() && (operand.text.front() == '-' || operand.text.front() == '+');
