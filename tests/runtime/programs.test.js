@@ -1,7 +1,8 @@
 "use strict";
 // End to end: each programs/NAME.vba is converted by the real converter,
 // run by Node with the runtime preloaded (its Sub Main called), and its
-// printed output compared with programs/NAME.out.
+// printed output compared with programs/NAME.out. NAME.exact.vba is
+// converted with --exact.
 const { describe, it, before, after } = require("node:test");
 const assert = require("node:assert/strict");
 const { execFileSync } = require("node:child_process");
@@ -25,7 +26,8 @@ describe("VBA programs run with the runtime", () => {
   for (const file of fs.readdirSync(PROGRAMS).filter((name) => name.endsWith(".vba")).sort()) {
     const name = path.basename(file, ".vba");
     it(name, () => {
-      const script = execFileSync(CONVERTER, [path.join(PROGRAMS, file)], { encoding: "utf8" });
+      const options = name.endsWith(".exact") ? ["--exact"] : [];
+      const script = execFileSync(CONVERTER, [...options, path.join(PROGRAMS, file)], { encoding: "utf8" });
       const js = path.join(folder, name + ".js");
       fs.writeFileSync(js, script + "Main();\n");
       const output = execFileSync(process.execPath, ["-r", RUNTIME, js], { encoding: "utf8" });
