@@ -204,7 +204,9 @@ void TForm1::Button1Click() {
   try {
     QElapsedTimer timer;
     timer.start();
-    const TPelmoraConversion conversion = TPelmora::convertWithNotes(lstVBA);
+    TModuleOptions options;
+    options.bExact = m_oSettings.convertsExactly();
+    const TPelmoraConversion conversion = TPelmora::convertWithNotes(lstVBA, options);
     const qint64 milliseconds = timer.elapsed();
     const std::vector<std::string>& lstJS = conversion.lstLines;
     m_oOutputEditor.setText(joinLines(lstJS));

@@ -91,6 +91,7 @@ class TForm1 : public QMainWindow {
   void setUpFileMenu();
   void setUpEditMenu();
   void setUpViewMenu();
+  void setUpConvertMenu();
   void setUpHelpMenu();
   void chooseFileToOpen();
   void chooseFileToSave();

@@ -27,6 +27,7 @@ void TForm1::setUpMenus() {
   setUpFileMenu();
   setUpEditMenu();
   setUpViewMenu();
+  setUpConvertMenu();
   setUpHelpMenu();
   // The editors bind some of these keys (Ctrl+Plus, Ctrl+Minus) to commands
   // of their own that act on one editor; freed, they reach the window.
@@ -116,6 +117,17 @@ void TForm1::showNotes(bool bShow) {
   m_lstNoteActions[1]->setEnabled(bShow);
   m_lstNoteActions[2]->setEnabled(bShow);
   m_oSettings.setShowsNotes(bShow);
+}
+
+// Exact VBA Meaning: the next conversions keep VBA's meaning; remembered.
+void TForm1::setUpConvertMenu() {
+  QMenu& menu = *menuBar()->addMenu(QStringLiteral("&Convert"));
+  menu.setObjectName(QStringLiteral("ConvertMenu"));
+  QAction* exact = addMenuAction(menu, "ConvertExact", QStringLiteral("&Exact VBA Meaning"));
+  exact->setCheckable(true);
+  exact->setChecked(m_oSettings.convertsExactly());
+  connect(exact, &QAction::toggled, this,
+          [this](bool bExact) { m_oSettings.setConvertsExactly(bExact); });
 }
 
 void TForm1::setUpHelpMenu() {

@@ -1,5 +1,5 @@
 // Fuzz target: the input, split into lines, is converted, with notes and
-// without. A conversion must end with output or with one of the converter's
+// without, in the default mode and in exact mode. A conversion must end with output or with one of the converter's
 // own errors; anything else (a crash, a sanitizer report, another exception,
 // a hang) is a finding, and so are notes that change the output or point
 // past it.
@@ -33,24 +33,31 @@ void checkNotes(const TPelmoraConversion& conversion, size_t sourceLines) {
       std::abort();
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const std::vector<std::string> lines = splitLines(text);
+void convertBothWays(const std::vector<std::string>& lines, const TModuleOptions& options) {
   std::vector<std::string> output;
   bool converted = false;
   try {
-    output = TPelmora::convert(lines);
+    output = TPelmora::convert(lines, options);
     converted = true;
   } catch (const TPelmoraException&) {
   }
   try {
-    const TPelmoraConversion conversion = TPelmora::convertWithNotes(lines);
+    const TPelmoraConversion conversion = TPelmora::convertWithNotes(lines, options);
     if (!converted || conversion.lstLines != output) std::abort();
     checkNotes(conversion, lines.size());
   } catch (const TPelmoraException&) {
     if (converted) std::abort();
   }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const std::vector<std::string> lines = splitLines(text);
+  convertBothWays(lines, {});
+  TModuleOptions exact;
+  exact.bExact = true;
+  convertBothWays(lines, exact);
   return 0;
 }

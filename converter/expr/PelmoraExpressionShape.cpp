@@ -74,18 +74,22 @@ bool TExpressionShape::finishExact(TPelmoraNoteCollector& notes, bool compareTex
 }
 
 // Prefixes, an operand, then operators each followed by the same; every
-// operator one the exact writer knows.
+// operator one the exact writer knows. Each prefix is a level of recursion
+// when the level is grouped, so a run of them is bounded.
 bool TExpressionShape::isWellFormed() const {
+  constexpr int kMaxPrefixes = 256;
   bool wantOperand = true;
+  int prefixes = 0;
   for (const TItem& item : m_lstItems) {
     switch (item.type) {
       case TItemType::Not:
       case TItemType::Sign:
-        if (!wantOperand) return false;
+        if (!wantOperand || ++prefixes > kMaxPrefixes) return false;
         break;
       case TItemType::Operand:
         if (!wantOperand) return false;
         wantOperand = false;
+        prefixes = 0;
         break;
       case TItemType::Operator:
         if (wantOperand) return false;

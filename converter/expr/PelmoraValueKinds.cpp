@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <unordered_map>
 
 #include "base/PelmoraText.h"
@@ -109,7 +110,8 @@ std::string_view assignmentConversion(std::string_view typeName, TValueKind valu
       return {};
     const std::string_view digits = withoutSigns(valueText);
     const bool negative = std::count(valueText.begin(), valueText.end(), '-') % 2 == 1;
-    const double size = std::stod(std::string(digits));
+    // strtod gives infinity for a literal past any double, where stod throws.
+    const double size = std::strtod(std::string(digits).c_str(), nullptr);
     const double value = negative ? -size : size;
     return value >= row->lowest && value <= row->highest ? std::string_view() : row->conversion;
   }

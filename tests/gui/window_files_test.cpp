@@ -95,6 +95,7 @@ class TWindowFilesTest : public QObject {
   void recentFiles();
   void settingsRestored();
   void quitRemembersTheWindow();
+  void exactMeaningRemembered();
 
  private:
   QTemporaryDir m_settingsFolder;
@@ -293,6 +294,20 @@ void TWindowFilesTest::settingsRestored() {
   QCOMPARE(QSettings().value("files/lastFolder").toString(), m_files.path());
   // The file itself is not opened again.
   QCOMPARE(m_window.upper().text(), QString("VisualBasic"));
+}
+
+// Convert > Exact VBA Meaning changes the next conversions and is kept.
+void TWindowFilesTest::exactMeaningRemembered() {
+  QVERIFY(!m_window.action("ConvertExact").isChecked());
+  m_window.convert("Dim n As Long");
+  QCOMPARE(m_window.lower().text(), QString("var n; // Long"));
+  m_window.action("ConvertExact").trigger();
+  m_window.convert("Dim n As Long");
+  QCOMPARE(m_window.lower().text(), QString("var n = 0; // Long"));
+  m_window.form().close();
+
+  m_window.reopen();
+  QVERIFY(m_window.action("ConvertExact").isChecked());
 }
 
 void TWindowFilesTest::quitRemembersTheWindow() {
