@@ -247,8 +247,18 @@ TExpressionShape::TValue TExpressionShape::combine(TOperator op, TValue left, TV
     }
     case TOperator::Concatenate: {
       if (m_bExact) {
+        // "a & b & c" is one call: VBA.Concat(a, b, c).
+        if (left.isConcatCall) {
+          left.text.pop_back();
+          left.text += ", ";
+          left.text += argumentText(right.text);
+          left.text += ')';
+          return left;
+        }
         if (bothText) return infix(K::String, left, " + ", right, 12);
-        return runtimeCall(K::String, "Concat", left, right);
+        TValue joined = runtimeCall(K::String, "Concat", left, right);
+        joined.isConcatCall = true;
+        return joined;
       }
       // The script's + joins only where one side surely is text.
       const bool scriptText = (l == K::String && !left.isJoinOfNonText) ||

@@ -66,6 +66,7 @@ class TExpressionShape {
     bool isJoinOfNonText = false;
     std::string text;
     int jsPrecedence = kAtom;
+    bool isConcatCall = false;  // exact mode: VBA.Concat(…), which takes more parts
   };
   static constexpr int kAtom = 100;
   static constexpr int kUnaryPrecedence = 14;

@@ -33,7 +33,7 @@ function Share(amount, /*Optional*/parts = 0, /*Optional*/note) { // Long
 function Operators(a, b, x, y, s, t) {
   Debug.Print(VBA.IntDiv(a, b), VBA.IntDiv(x, y), VBA.Mod(a, b), VBA.Mod(x, y), x % 3, -VBA.Pow(2, 2), VBA.Pow(VBA.Pow(2, 3), 2));
   Debug.Print(x & y, VBA.And(a, b), VBA.Not(x), !(x > y), x > y && s < t, VBA.Xor(a, b), VBA.Eqv(a, b), VBA.Imp(a, b));
-  Debug.Print(s + t, VBA.Concat(s, x), VBA.Concat(a, b) + "!", s + t, x + y, VBA.Add(a, b), VBA.Sub(x, a), x * y / 2);
+  Debug.Print(s + t, VBA.Concat(s, x), VBA.Concat(a, b, "!"), s + t, x + y, VBA.Add(a, b), VBA.Sub(x, a), x * y / 2);
   Debug.Print(VBA.Eq(a, b), x < y, s <= t, VBA.Like(a, "A*"), x == Nothing, VBA.Neg(a), -x, a);
   x = (x + y) * 2 - VBA.IntDiv(VBA.Sub(a, b), 3);
   s = CStr(x - (y - 1));
