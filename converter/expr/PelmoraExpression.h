@@ -119,6 +119,7 @@ class TPelmoraExpression {
   // A name; right after a "." a keyword that is one word counts as one.
   std::string getName(bool iAfterDot);
   std::string builtinSpelling(std::string name) const;
+  static std::string withTextCompare(const std::string& function, std::string list);
   // Argument lists and subscripts.
   std::string getExpressionList();
   static std::string setBrackets(const std::string& text);

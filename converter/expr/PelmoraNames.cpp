@@ -40,6 +40,7 @@ std::string TPelmoraExpression::getName(bool iAfterDot) {
   if (m_bExact && !iAfterDot) result = builtinSpelling(std::move(result));
   if (m_oLine.peek() == "(") {
     std::string list = getExpressionList();
+    if (m_bExact && m_oNames.isOptionCompareText()) list = withTextCompare(result, std::move(list));
     if (m_oNames.isArrayName(result)) list = setBrackets(list);  // result is still the identifier
     result += list;
   }
@@ -50,6 +51,46 @@ std::string TPelmoraExpression::getName(bool iAfterDot) {
     result += getName(true);
   }
   return trace.exit(std::move(result));
+}
+
+namespace {
+
+// The arguments of a list "(a, b)" as written: commas outside parentheses
+// and strings, plus one; none for "()".
+size_t argumentCount(std::string_view list) {
+  if (list.size() <= 2) return 0;
+  size_t count = 1;
+  int depth = 0;
+  bool quoted = false;
+  for (const char c : list.substr(1, list.size() - 2)) {
+    if (c == '"') quoted = !quoted;
+    if (quoted) continue;
+    if (c == '(' || c == '[') ++depth;
+    if (c == ')' || c == ']') --depth;
+    if (c == ',' && depth == 0) ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
+// Under Option Compare Text, InStr, InStrRev and StrComp without a compare
+// argument compare as text: "InStr(s, t)" gives "InStr(1, s, t, vbTextCompare)".
+std::string TPelmoraExpression::withTextCompare(const std::string& function, std::string list) {
+  if (list.empty() || list.back() != ')') return list;
+  const size_t count = argumentCount(list);
+  std::string_view added;
+  if (function == "InStr" && count == 2) {
+    list.insert(1, "1, ");
+    added = ", vbTextCompare";
+  } else if ((function == "InStr" && count == 3) || (function == "StrComp" && count == 2) ||
+             (function == "InStrRev" && count == 3)) {
+    added = ", vbTextCompare";
+  } else if (function == "InStrRev" && count == 2) {
+    added = ", -1, vbTextCompare";
+  }
+  list.insert(list.size() - 1, added);
+  return list;
 }
 
 // An argument list in "(a, b)" form; every omitted argument reads "undefined".

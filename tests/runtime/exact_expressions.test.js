@@ -116,6 +116,8 @@ const BINARY_COMPARE = [
   ["UBOUND(Array(1, 2, 3))", "2"],
   ["Array(5)(0)", "5"],
   ["Str(0.1 + 0.2)", " 0.3"],
+  ["InStr(\"ABC\", \"b\")", "0"],
+  ["StrComp(\"abc\", \"ABC\")", "1"],
   ["cstr(True)", "True"],
 ];
 
@@ -126,6 +128,12 @@ const TEXT_COMPARE = [
   ["\"a\" Like \"A\"", "True"],
   ["\"abc\" <> \"ABC\"", "False"],
   ["1 < 2", "True"],
+  ["InStr(\"ABC\", \"b\")", "2"],
+  ["Instr(2, \"abcB\", \"b\")", "2"],
+  ["InStr(1, \"abcB\", \"B\", vbBinaryCompare)", "4"],
+  ["InStrRev(\"abcB\", \"b\")", "4"],
+  ["StrComp(\"abc\", \"ABC\")", "0"],
+  ["StrComp(\"abc\", \"ABC\", vbBinaryCompare)", "1"],
 ];
 
 function moduleOf(rows, header) {
