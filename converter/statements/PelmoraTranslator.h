@@ -115,6 +115,8 @@ class TPelmoraTranslator {
 
   // Declarations.
   void translateDim();
+  // A loop is open around the statement.
+  bool isInsideLoop() const;
   void translateArrayDim(const std::string& name, const std::string& typeText,
                          const std::vector<std::string>& bounds);
 

@@ -21,6 +21,12 @@ function Share(amount, /*Optional*/parts = 0, /*Optional*/note) { // Long
   i = CInt(2.5);
   i = CInt(40000);
   i = i + 1;
+  while (n < 3) {
+    var k = k ?? 0; // Long
+    var t = t ?? ""; // String
+    k = k + n;
+    n = n + 1;
+  }
   label = CStr(n);
   d = VBA.Add(VBA.DateLiteral("7/1/2024"), 1);
   v = Array(5);

@@ -21,6 +21,12 @@ function Share(amount, /*Optional*/parts, /*Optional*/note) { // Long
   i = 2.5;
   i = 40000;
   i = i + 1;
+  while (n < 3) {
+    var k; // Long
+    var t; // String
+    k = k + n;
+    n = n + 1;
+  }
   label = n;
   d = "7/1/2024" + 1;
   v = new Array(5);

@@ -14,6 +14,11 @@ Function Share(ByVal amount As Double, Optional parts As Integer, Optional note)
   i = 2.5
   i = 40000
   i = i + 1
+  Do While n < 3
+    Dim k As Long, t As String
+    k = k + n
+    n = n + 1
+  Loop
   label = n
   d = #7/1/2024# + 1
   v = Array(5)

@@ -98,6 +98,8 @@ const BINARY_COMPARE = [
   ["b", "False", ["Dim b As Boolean"]],
   ["o Is Nothing", "True", ["Dim o As Object"]],
   ["Year(d)", "1899", ["Dim d As Date"]],
+  // A Dim in a loop starts the variable once, not on every pass.
+  ["total", "6", ["Dim i As Integer", "For i = 1 To 3", "Dim total As Long", "total = total + i", "Next"]],
   // Assignment converts to the declared type.
   ["i", "2", ["Dim i As Integer", "i = 2.5"]],
   ["i", "4", ["Dim i As Integer", "i = 3.5"]],
