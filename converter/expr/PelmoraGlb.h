@@ -37,6 +37,12 @@ class TPelmoraGlb {
   // The declared type, the local one first; nullptr for a name never declared.
   const std::string* getDeclaredType(const std::string& name) const;
 
+  // The module's Subs, Functions and Properties, compared without regard to
+  // letter case.
+  void addProcedureName(const std::string& name);
+  // The procedure's name as declared; nullptr when the module has none so named.
+  const std::string* getProcedureSpelling(const std::string& name) const;
+
   // Parameters of the procedure being translated that VBA passes ByRef.
   void addByRefParameter(const std::string& name);
   // True for a ByRef parameter, once: the name is forgotten then.
@@ -77,6 +83,7 @@ class TPelmoraGlb {
   std::unordered_map<std::string, std::string> m_localTypes;
   std::unordered_map<std::string, std::string> m_globalTypes;
   std::vector<std::string> m_byRefParameters;  // lower case
+  std::unordered_map<std::string, std::string> m_procedureNames;  // lower case -> as declared
   bool m_bOptionBaseOne = false;
   bool m_bOptionCompareText = false;
   int32_t m_iSubNesting = 0;

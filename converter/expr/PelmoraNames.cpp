@@ -19,13 +19,15 @@ std::string TPelmoraExpression::getWithMember() {
 
 std::string TPelmoraExpression::getName() { return getName(false); }
 
-// A name the program does not declare that the runtime defines, spelt as
-// the runtime spells it: "lcase" calls LCase.
+// VBA reads names in any letter case: a variable stays as written, a
+// procedure of the module is spelt as declared ("Log" where "Sub log" is
+// declared reads log), and a name the runtime defines as the runtime spells
+// it ("lcase" calls LCase).
 std::string TPelmoraExpression::builtinSpelling(std::string name) const {
-  const std::string_view spelling = runtimeSpelling(name);
-  if (spelling.empty() || spelling == name) return name;
   if (m_oNames.getDeclaredType(name) || m_oNames.isArrayName(name)) return name;
-  return std::string(spelling);
+  if (const std::string* procedure = m_oNames.getProcedureSpelling(name)) return *procedure;
+  const std::string_view spelling = runtimeSpelling(name);
+  return spelling.empty() ? name : std::string(spelling);
 }
 
 // After a ".", a keyword that is one word ("x.Type", "x.To") is a member name.

@@ -17,9 +17,53 @@ std::vector<TPelmoraNote> TPelmoraTranslator::takeNotes() {
   return m_pNotes ? m_pNotes->takeNotes() : std::vector<TPelmoraNote>();
 }
 
+namespace {
+
+// The words of a line's beginning, up to a "(" or the end.
+std::vector<std::string_view> leadingWords(std::string_view line) {
+  std::vector<std::string_view> words;
+  line = line.substr(0, line.find('('));
+  while (words.size() < 5) {
+    line = trimView(line);
+    if (line.empty()) break;
+    const size_t end = std::min(line.find_first_of(" \t"), line.size());
+    words.push_back(line.substr(0, end));
+    line.remove_prefix(end);
+  }
+  return words;
+}
+
+// The name a Sub, Function or Property line declares, or "".
+std::string_view declaredProcedure(std::string_view line) {
+  const std::vector<std::string_view> words = leadingWords(line);
+  size_t i = 0;
+  while (i < words.size() && (equalsIgnoringAsciiCase(words[i], "Public") ||
+                              equalsIgnoringAsciiCase(words[i], "Private") ||
+                              equalsIgnoringAsciiCase(words[i], "Friend") ||
+                              equalsIgnoringAsciiCase(words[i], "Static")))
+    ++i;
+  if (i >= words.size()) return {};
+  if (equalsIgnoringAsciiCase(words[i], "Property")) ++i;  // and Get, Let or Set
+  else if (!equalsIgnoringAsciiCase(words[i], "Sub") && !equalsIgnoringAsciiCase(words[i], "Function"))
+    return {};
+  return i + 1 < words.size() ? words[i + 1] : std::string_view();
+}
+
+}  // namespace
+
+// The exact writer spells built-in names as the runtime does, but not the
+// module's own procedures, wherever they are declared.
+void TPelmoraTranslator::registerProcedures(const std::vector<std::string>& lstVBACode) {
+  for (const std::string& line : lstVBACode) {
+    const std::string_view name = declaredProcedure(line);
+    if (!name.empty()) m_oNames.addProcedureName(std::string(name));
+  }
+}
+
 std::vector<std::string> TPelmoraTranslator::conversionPelmora(
     const std::vector<std::string>& lstVBACode) {
   if (lstVBACode.empty()) return {};
+  if (m_bExact) registerProcedures(lstVBACode);
   m_oConv.cleanup(lstVBACode);
   m_oWriter.expectLines(m_oConv.getLineCount());
   try {

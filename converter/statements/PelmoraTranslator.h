@@ -93,6 +93,8 @@ class TPelmoraTranslator {
   // The statements of a body, up to the next token that is one of `closers`.
   void translateUntil(std::initializer_list<std::string_view> closers, TAtEnd atEnd);
 
+  void registerProcedures(const std::vector<std::string>& lstVBACode);
+
   // Dispatcher.
   void translate();
   void translatePunt();

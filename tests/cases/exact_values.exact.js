@@ -36,6 +36,15 @@ function Share(amount, /*Optional*/parts = 0, /*Optional*/note) { // Long
   }
   return _Share;
 }
+function log(text) {
+  Debug.Print(text);
+}
+function Names() {
+  var count = 0; // Long
+  count = Len(log(2));
+  log("x");
+  Operators(1, 2, 3, 4, "a", "b");
+}
 function Operators(a, b, x, y, s, t) {
   Debug.Print(VBA.IntDiv(a, b), VBA.IntDiv(x, y), VBA.Mod(a, b), VBA.Mod(x, y), x % 3, -VBA.Pow(2, 2), VBA.Pow(VBA.Pow(2, 3), 2));
   Debug.Print(x & y, VBA.And(a, b), VBA.Not(x), !(x > y), x > y && s < t, VBA.Xor(a, b), VBA.Eqv(a, b), VBA.Imp(a, b));

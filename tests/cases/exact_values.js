@@ -36,6 +36,15 @@ function Share(amount, /*Optional*/parts, /*Optional*/note) { // Long
   }
   return _Share;
 }
+function log(text) {
+  Debug.Print(text);
+}
+function Names() {
+  var count; // Long
+  count = Len(Log(2));
+  LOG("x");
+  operators(1, 2, 3, 4, "a", "b");
+}
 function Operators(a, b, x, y, s, t) {
   Debug.Print(a / b, x / y, a % b, x % y, x % 3, -exp(2, 2), exp(exp(2, 3), 2));
   Debug.Print(x && y, a && b, !x, !((x > y)), x > y && s < t, a ^ b, aEqvb, aImpb);

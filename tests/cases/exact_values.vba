@@ -25,6 +25,15 @@ Function Share(ByVal amount As Double, Optional parts As Integer, Optional note)
   Share = amount / parts
   If Instr(label, "1") > 0 And lcase(label) <> "x" Then Share = UBOUND(v)
 End Function
+Private Sub log(ByVal text As String)
+  Debug.Print text
+End Sub
+Sub Names()
+  Dim count As Long
+  count = Len(Log(2))
+  LOG "x"
+  Call operators(1, 2, 3, 4, "a", "b")
+End Sub
 Sub Operators(a, b, ByVal x As Long, ByVal y As Long, ByVal s As String, ByVal t As String)
   Debug.Print a \ b, x \ y, a Mod b, x Mod y, x Mod 3, -2 ^ 2, 2 ^ 3 ^ 2
   Debug.Print x And y, a And b, Not x, Not (x > y), x > y And s < t, a Xor b, a Eqv b, a Imp b
