@@ -27,6 +27,15 @@ const BINARY_COMPARE = [
   ["12.5 Mod 5", "2"],
   ["10 Mod 3.5", "2"],
   ["7 Mod 0", { error: 11 }],
+  // The language reference's own examples of \, Mod and ^.
+  ["11 \\ 4", "2"],
+  ["100 \\ 3", "33"],
+  ["19 Mod 6.7", "5"],
+  ["10 Mod 3", "1"],
+  ["12 Mod 4.3", "0"],
+  ["12.6 Mod 5", "3"],
+  ["3 ^ 3 ^ 3", "19683"],
+  ["(-5) ^ 3", "-125"],
   // ^ from the left, a sign binds less tightly than ^.
   ["2 ^ 3 ^ 2", "64"],
   ["-2 ^ 2", "-4"],
@@ -57,6 +66,15 @@ const BINARY_COMPARE = [
   ["False Imp True", "True"],
   ["5 Imp 3", "-5"],
   ["Not 1 = 2", "True"],
+  // The reference's examples of Eqv, Imp, Not and Xor, with A = 10, B = 8, C = 6.
+  ["A > B Eqv B > C", "True", ["Dim A, B, C", "A = 10: B = 8: C = 6"]],
+  ["B > A Eqv B > C", "False", ["Dim A, B, C", "A = 10: B = 8: C = 6"]],
+  ["A > B Imp B > C", "True", ["Dim A, B, C", "A = 10: B = 8: C = 6"]],
+  ["A > B Imp C > B", "False", ["Dim A, B, C", "A = 10: B = 8: C = 6"]],
+  ["B > A Imp C > B", "True", ["Dim A, B, C", "A = 10: B = 8: C = 6"]],
+  ["Not A", "-11", ["Dim A, B, C", "A = 10: B = 8: C = 6"]],
+  ["B Xor C", "14", ["Dim A, B, C", "A = 10: B = 8: C = 6"]],
+  ["A And B Or C", "14", ["Dim A, B, C", "A = 10: B = 8: C = 6"]],
   ["1 < 2 And 3 < 4", "True"],
   ["-True", "1"],
   // & and + with text, numbers, Booleans, Null and Empty.
