@@ -62,6 +62,11 @@ TValueKind TExpressionShape::finish(TPelmoraNoteCollector& notes, bool compareTe
 
 bool TExpressionShape::finishExact(TPelmoraNoteCollector& notes, bool compareText,
                                    std::string& text, TValueKind& kind) {
+  // One operand, the most common level, is written as it was read.
+  if (m_lstItems.size() == 1 && m_lstItems.front().type == TItemType::Operand) {
+    kind = m_lstItems.front().kind;
+    return true;
+  }
   if (!isWellFormed()) return false;
   m_pNotes = &notes;
   m_bCompareText = compareText;
@@ -133,7 +138,8 @@ TExpressionShape::TValue TExpressionShape::parseUnary() {
   }
   if (item.type == TItemType::Operand) {
     ++m_iNext;
-    return {item.kind, false, item.text, kAtom};
+    // Each item is grouped once; its text moves into the value.
+    return {item.kind, false, std::move(m_lstItems[m_iNext - 1].text), kAtom};
   }
   return {};  // a missing operand
 }

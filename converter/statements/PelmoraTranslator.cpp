@@ -19,34 +19,30 @@ std::vector<TPelmoraNote> TPelmoraTranslator::takeNotes() {
 
 namespace {
 
-// The words of a line's beginning, up to a "(" or the end.
-std::vector<std::string_view> leadingWords(std::string_view line) {
-  std::vector<std::string_view> words;
-  line = line.substr(0, line.find('('));
-  while (words.size() < 5) {
-    line = trimView(line);
-    if (line.empty()) break;
-    const size_t end = std::min(line.find_first_of(" \t"), line.size());
-    words.push_back(line.substr(0, end));
-    line.remove_prefix(end);
-  }
-  return words;
+// The next word of `line` (up to a blank or "("), taken off it.
+std::string_view takeWord(std::string_view& line) {
+  line = trimView(line);
+  const size_t end = std::min(line.find_first_of(" \t("), line.size());
+  const std::string_view word = line.substr(0, end);
+  line.remove_prefix(end);
+  return word;
+}
+
+bool isOneOf(std::string_view word, std::initializer_list<std::string_view> words) {
+  for (const std::string_view w : words)
+    if (equalsIgnoringAsciiCase(word, w)) return true;
+  return false;
 }
 
 // The name a Sub, Function or Property line declares, or "".
 std::string_view declaredProcedure(std::string_view line) {
-  const std::vector<std::string_view> words = leadingWords(line);
-  size_t i = 0;
-  while (i < words.size() && (equalsIgnoringAsciiCase(words[i], "Public") ||
-                              equalsIgnoringAsciiCase(words[i], "Private") ||
-                              equalsIgnoringAsciiCase(words[i], "Friend") ||
-                              equalsIgnoringAsciiCase(words[i], "Static")))
-    ++i;
-  if (i >= words.size()) return {};
-  if (equalsIgnoringAsciiCase(words[i], "Property")) ++i;  // and Get, Let or Set
-  else if (!equalsIgnoringAsciiCase(words[i], "Sub") && !equalsIgnoringAsciiCase(words[i], "Function"))
+  std::string_view word = takeWord(line);
+  while (isOneOf(word, {"Public", "Private", "Friend", "Static"})) word = takeWord(line);
+  if (equalsIgnoringAsciiCase(word, "Property"))
+    takeWord(line);  // Get, Let or Set
+  else if (!isOneOf(word, {"Sub", "Function"}))
     return {};
-  return i + 1 < words.size() ? words[i + 1] : std::string_view();
+  return takeWord(line);
 }
 
 }  // namespace
