@@ -142,11 +142,20 @@ void TConverterWindow::showNotes(bool bShow) {
   m_oSettings.setShowsNotes(bShow);
 }
 
+// Convert Now, and Exact VBA Meaning: the conversions keep VBA's meaning;
+// remembered, and the module converted again at once.
 void TConverterWindow::setUpConvertMenu() {
   QMenu& menu = *menuBar()->addMenu(QStringLiteral("&Convert"));
   menu.setObjectName(QStringLiteral("ConvertMenu"));
   connect(addMenuAction(menu, "ConvertNow", QStringLiteral("Convert &Now"), {QKeySequence(Qt::CTRL | Qt::Key_Return)}),
           &QAction::triggered, this, &TConverterWindow::convertNow);
+  QAction* exact = addMenuAction(menu, "ConvertExact", QStringLiteral("&Exact VBA Meaning"));
+  exact->setCheckable(true);
+  exact->setChecked(m_oSettings.convertsExactly());
+  connect(exact, &QAction::toggled, this, [this](bool bExact) {
+    m_oSettings.setConvertsExactly(bExact);
+    requestConversion(true);
+  });
 }
 
 void TConverterWindow::setUpHelpMenu() {

@@ -56,7 +56,9 @@ void TConverterWindow::outputEdited() {
 
 void TConverterWindow::requestConversion(bool bExplicit) {
   m_iRequestedVersion = m_iSourceVersion;
-  const quint64 request = m_oRunner.request(editorBytes(m_oSourceEditor), m_oModule);
+  TModuleOptions module = m_oModule;
+  module.bExact = m_oSettings.convertsExactly();
+  const quint64 request = m_oRunner.request(editorBytes(m_oSourceEditor), std::move(module));
   m_iExplicitRequest = bExplicit ? request : 0;
   if (!m_oBusyDelay.isActive() && !m_oBusySign.isVisible()) m_oBusyDelay.start();
   showStates();

@@ -6,6 +6,7 @@ constexpr const char* kGeometry = "window/geometry";
 constexpr const char* kSplitter = "window/splitter";
 constexpr const char* kZoom = "view/zoom";
 constexpr const char* kNotes = "view/notes";
+constexpr const char* kExact = "convert/exact";
 constexpr const char* kRecentFiles = "files/recent";
 constexpr const char* kLastFolder = "files/lastFolder";
 
@@ -26,6 +27,10 @@ void TWindowSettings::setZoom(int iZoom) { m_oSettings.setValue(kZoom, iZoom); }
 bool TWindowSettings::showsNotes() const { return m_oSettings.value(kNotes, true).toBool(); }
 
 void TWindowSettings::setShowsNotes(bool bShow) { m_oSettings.setValue(kNotes, bShow); }
+
+bool TWindowSettings::convertsExactly() const { return m_oSettings.value(kExact, false).toBool(); }
+
+void TWindowSettings::setConvertsExactly(bool bExact) { m_oSettings.setValue(kExact, bExact); }
 
 QStringList TWindowSettings::recentFiles() const { return m_oSettings.value(kRecentFiles).toStringList(); }
 

@@ -1,5 +1,5 @@
 // What the window remembers between runs: its geometry, the splitter, the
-// zoom, whether notes are shown, the recent files and the last folder. Kept in the settings of the
+// zoom, whether notes are shown, exact conversion, the recent files and the last folder. Kept in the settings of the
 // application's organisation and name (QSettings' defaults), so a test that
 // sets other names or a settings path of its own never touches the user's.
 #pragma once
@@ -24,6 +24,9 @@ class TWindowSettings {
   // True unless the user hid them.
   bool showsNotes() const;
   void setShowsNotes(bool bShow);
+  // Convert > Exact VBA Meaning; off unless the user chose it.
+  bool convertsExactly() const;
+  void setConvertsExactly(bool bExact);
 
   // The most recent first.
   QStringList recentFiles() const;

@@ -63,8 +63,18 @@ void BM_ConvertWithNotes(benchmark::State& state) {
   });
 }
 
+// Exact mode; it should convert at least two thirds as fast as BM_Convert.
+void BM_ConvertExact(benchmark::State& state) {
+  measureConversion(state, [](const std::vector<std::string>& module) {
+    TModuleOptions exact;
+    exact.bExact = true;
+    return TPelmoraConversion{TPelmora::convert(module, exact), {}};
+  });
+}
+
 BENCHMARK(BM_Convert)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertWithNotes)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvertExact)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 int writeModule(const char* path, const char* count) {
   std::ofstream out(path, std::ios::binary);

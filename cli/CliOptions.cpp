@@ -91,6 +91,8 @@ TCliOptions parseCliOptions(const std::vector<std::string>& lstArgs) {
       options.m_bVersion = true;
     } else if (arg == "--notes") {
       options.m_bNotes = true;
+    } else if (arg == "--exact") {
+      options.m_bExact = true;
     } else if (cursor.takeValue(arg, "-o", "--output", value)) {
       options.m_sOutputFile = value;
     } else if (cursor.takeValue(arg, "", "--out-dir", value)) {
@@ -125,6 +127,10 @@ std::string usageText() {
          "  -o, --output FILE      write the JavaScript of the one input to FILE\n"
          "                         (- for standard output)\n"
          "      --out-dir DIR      write DIR/NAME.js for each input NAME.ext\n"
+         "      --exact            keep VBA's meaning where the line-by-line output\n"
+         "                         does not: start values of declared variables,\n"
+         "                         VBA's conversions, operators and date literals\n"
+         "                         through the runtime\n"
          "      --notes            tell on standard error where the JavaScript means\n"
          "                         something else than the VBA, as\n"
          "                         'FILE:LINE: note: SENTENCE [identifier]'\n"

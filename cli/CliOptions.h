@@ -23,6 +23,9 @@ struct TCliOptions {
   // --notes: each file's notes on standard error, and their count in the
   // summary.
   bool m_bNotes = false;
+  // --exact: JavaScript that keeps VBA's meaning where the line-by-line
+  // output does not.
+  bool m_bExact = false;
   bool m_bHelp = false;
   bool m_bVersion = false;
 

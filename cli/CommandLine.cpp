@@ -65,7 +65,7 @@ class TConversionRun {
       createFolder(m_oOptions.m_sOutputDir, m_oOptions.m_sOutputDir);
     runInOrder(
         inputs.size(), workerCount(m_oOptions),
-        [&](size_t i) { return convertInput(inputs[i], m_oOptions.m_oEncoding); },
+        [&](size_t i) { return convertInput(inputs[i], m_oOptions.m_oEncoding, m_oOptions.m_bExact); },
         [&](size_t i, const TFileResult& result) { deliver(inputs[i], result, targets[i]); });
     writeReport();
     if (isSeveralFiles(inputs)) m_oErr << m_oTally.summary(m_oOptions.m_bNotes) << "\n";

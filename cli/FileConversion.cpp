@@ -41,7 +41,7 @@ TFileResult failed(const TSourceText& source, std::string sMessage, std::string 
 
 }  // namespace
 
-TFileResult convertInput(const TInput& input, TEncoding encoding) {
+TFileResult convertInput(const TInput& input, TEncoding encoding, bool exact) {
   if (!input.m_sProblem.empty()) return unreadable(input.m_sProblem);
   TSourceText source;
   TModuleOptions module;
@@ -53,6 +53,7 @@ TFileResult convertInput(const TInput& input, TEncoding encoding) {
   const std::string name = diagnosticName(input.m_sPath);
   try {
     TFileResult result;
+    module.bExact = exact;
     TPelmoraConversion conversion = TPelmora::convertWithNotes(source.m_lstLines, module);
     result.m_lstLines = std::move(conversion.lstLines);
     result.m_iSourceLines = source.m_lstLines.size();

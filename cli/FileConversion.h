@@ -28,4 +28,4 @@ struct TFileResult {
 };
 
 // Reads, decodes and converts the input ("-" for standard input).
-TFileResult convertInput(const TInput& input, TEncoding encoding);
+TFileResult convertInput(const TInput& input, TEncoding encoding, bool exact = false);

@@ -28,16 +28,17 @@ std::vector<std::string> TPelmora::convert(const std::vector<std::string>& lstVB
                                            const TModuleOptions& options) {
   checkUtf8(lstVBACode);
   if (isClassModule(lstVBACode, options))
-    return convertClassModule(lstVBACode, options.sName, false).lstLines;
-  TPelmoraTranslator translator;
+    return convertClassModule(lstVBACode, options.sName, false, options.bExact).lstLines;
+  TPelmoraTranslator translator(false, options.bExact);
   return translator.conversionPelmora(lstVBACode);
 }
 
 TPelmoraConversion TPelmora::convertWithNotes(const std::vector<std::string>& lstVBACode,
                                               const TModuleOptions& options) {
   checkUtf8(lstVBACode);
-  if (isClassModule(lstVBACode, options)) return convertClassModule(lstVBACode, options.sName, true);
-  TPelmoraTranslator translator(true);
+  if (isClassModule(lstVBACode, options))
+    return convertClassModule(lstVBACode, options.sName, true, options.bExact);
+  TPelmoraTranslator translator(true, options.bExact);
   TPelmoraConversion conversion;
   conversion.lstLines = translator.conversionPelmora(lstVBACode);
   conversion.lstNotes = translator.takeNotes();

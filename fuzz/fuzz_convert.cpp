@@ -1,8 +1,9 @@
 // Fuzz target: the input, split into lines, is converted, with notes and
-// without, as a standard module and as a class module. A conversion must end
-// with output or with one of the converter's own errors; anything else (a
-// crash, a sanitizer report, another exception, a hang) is a finding, and so
-// are notes that change the output or point past it.
+// without, as a standard module and as a class module, in the default mode
+// and in exact mode. A conversion must end with output or with one of the
+// converter's own errors; anything else (a crash, a sanitizer report,
+// another exception, a hang) is a finding, and so are notes that change the
+// output or point past it.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -55,7 +56,9 @@ void checkConversion(const std::vector<std::string>& lines, const TModuleOptions
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const std::vector<std::string> lines = splitLines(text);
-  checkConversion(lines, {});
-  checkConversion(lines, {.oKind = TModuleKind::Class, .sName = "Fuzzed"});
+  for (const bool exact : {false, true}) {
+    checkConversion(lines, {.bExact = exact});
+    checkConversion(lines, {.oKind = TModuleKind::Class, .sName = "Fuzzed", .bExact = exact});
+  }
   return 0;
 }

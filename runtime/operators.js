@@ -8,8 +8,8 @@
 //   And Or Xor Eqv Imp (a, b), Not(a)
 //                  two Booleans give a Boolean; otherwise both sides become
 //                  Longs (True is -1) combined bit by bit; Null as VBA
-//   Concat(a, b)   a & b: each side as VBA writes it, Null and Empty as "";
-//                  Null & Null is Null
+//   Concat(a, b, …)  a & b & …: each part as VBA writes it, Null and Empty
+//                  as ""; Null when every part is Null (Null & Null)
 //   Add Sub Mul Div (a, b), Neg(a)
 //                  arithmetic on VBA's values: text that reads as a number
 //                  counts as one ("1" + 2 is 3, "a" + "b" is "ab"), Empty
@@ -92,11 +92,12 @@ function Not(a) {
   return typeof x === "boolean" ? !x : ~x;
 }
 
-function Concat(a, b) {
-  const x = scalar(a);
-  const y = scalar(b);
-  if (x === null && y === null) return null;
-  return joinedText(x) + joinedText(y);
+// A chain a & b & c joins as VBA's left to right: Null only when every
+// part is Null.
+function Concat(...parts) {
+  const values = parts.map(scalar);
+  if (values.every((v) => v === null)) return null;
+  return values.map(joinedText).join("");
 }
 
 function joinedText(v) {

@@ -2,7 +2,8 @@
 // with NAME.js (the expected lines) or NAME.err (the expected error's full
 // description, getString()). A NAME.cls is converted alike as the code of a
 // class module of the file NAME.cls (its designer header left out, as the
-// command line leaves it out).
+// command line leaves it out). A NAME.exact.js beside them holds the output
+// of exact mode.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -106,6 +107,24 @@ TEST_P(ConversionCase, ConvertsAsExpected) {
     }
     EXPECT_EQ(errorWithNotes, error);
   }
+}
+
+// Exact mode converts alike with notes and without; its notes are on lines
+// it wrote.
+TEST_P(ConversionCase, ConvertsAsExpectedInExactMode) {
+  const fs::path base = fs::path(PELMORA_CASES_DIR) / GetParam();
+  const fs::path expectedJs = base.string() + ".exact.js";
+  if (!fs::exists(expectedJs)) return;
+  const fs::path inputFile = inputOf(base);
+  const auto input = readLines(inputFile);
+  TModuleOptions exact = moduleOf(inputFile);
+  exact.bExact = true;
+  const auto output = TPelmora::convert(input, exact);
+  EXPECT_EQ(joinLines(output), joinLines(readLines(expectedJs)));
+  const TPelmoraConversion withNotes = TPelmora::convertWithNotes(input, exact);
+  EXPECT_EQ(withNotes.lstLines, output);
+  for (const TPelmoraNote& note : withNotes.lstNotes)
+    EXPECT_LT(note.iOutputLine, output.size()) << note.sIdentifier;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ConversionCase, ::testing::ValuesIn(caseNames()),

@@ -55,7 +55,7 @@ std::string TPelmoraExpression::getExpression() {
     const std::string right = getNotPrefix();
     text = "\"" + text + " :=\", " + right;
   }
-  shape.finish();
+  shape.finish(text);
   return trace.exit(std::move(text));
 }
 
@@ -156,9 +156,11 @@ std::string TPelmoraExpression::getLogical() {
   const auto& operators = TPelmoraTables::get().lstLogicOperators;
   std::string text = getSigned();
   TUnits units{text.size(), 0, false};
-  while (isMember(m_oLine.peek(), operators)) {
+  while (true) {
+    const std::string& next = m_oLine.peek();
+    if (!isMember(next, operators) && !isExactOnlyOperator(next)) break;
     const std::string& op = m_oLine.getToken(true);
-    recordOperator(op);
+    recordOperator(isExactOnlyOperator(op) ? canonicalOperator(op) : op);
     text += fixOperators(op);
     units.lastStart = text.size();
     units.many = true;
@@ -171,7 +173,10 @@ std::string TPelmoraExpression::getLogical() {
 std::string TPelmoraExpression::getSigned() {
   TTraceScope trace("TLine.getUnary");
   std::string signs;
-  while (m_oLine.peek() == "+" || m_oLine.peek() == "-") signs += m_oLine.getToken(true);
+  while (m_oLine.peek() == "+" || m_oLine.peek() == "-") {
+    signs += m_oLine.getToken(true);
+    if (m_bExact) recordSign(std::string_view(signs).substr(signs.size() - 1));
+  }
   return trace.exit(signs + getPower());
 }
 
@@ -182,7 +187,13 @@ std::string TPelmoraExpression::getPower() {
   while (m_oLine.peek() == "^") {
     m_oLine.skipToken();
     recordOperator("^");
-    const std::string exponent = getFactor();
+    // VBA takes a signed exponent ("2 ^ -1"); the exact writer reads it.
+    std::string signs;
+    while (m_bExact && (m_oLine.peek() == "-" || m_oLine.peek() == "+")) {
+      signs += m_oLine.getToken(true);
+      recordSign(std::string_view(signs).substr(signs.size() - 1));
+    }
+    const std::string exponent = signs + getFactor();
     text = "exp(" + text + ", " + exponent + ")";
   }
   return trace.exit(std::move(text));
@@ -210,29 +221,30 @@ std::string TPelmoraExpression::getFactor() {
     recordNumberOperand(text);
   } else if (type == TTokenType::Str) {
     text = m_oLine.getToken(true);
-    recordOperand(TValueKind::String);
+    recordOperand(TValueKind::String, text);
   } else if (p == ".") {
     text = getWithMember();
-    recordOperand(TValueKind::Unknown);
+    recordOperand(TValueKind::Unknown, text);
   } else if (p == "Not") {
     text = getNotPrefix();
   } else if (p == "New") {
     m_oLine.skipToken();
     text = "new " + getName();
     if (m_oNames.getClassNames() && !text.ends_with(')')) text += "()";
-    recordOperand(TValueKind::Unknown);
+    recordOperand(TValueKind::Unknown, text);
   } else if (p == "(") {
     // The closing token is taken whatever it is.
     const TNesting nesting(*this);
     text = m_oLine.getToken(true);
     text += getExpression();
-    recordOperand(m_oLastKind);
+    const TValueKind inner = m_oLastKind;
     text += m_oLine.getToken(true);
+    recordOperand(inner, text);
   } else {
     // Literals of other kinds, keywords, and any token out of place.
     text = m_oLine.getToken(true);
     if (text == "Nothing" && m_oNames.getClassNames()) text = "null";
-    if (!text.empty()) recordOtherOperand(type);
+    if (!text.empty()) text = recordOtherOperand(type, text);
   }
   return trace.exit(std::move(text));
 }
@@ -243,13 +255,15 @@ std::string TPelmoraExpression::getTypeOf() {
   m_oLine.skipToken();  // TypeOf
   const std::string object = getName();
   if (m_oLine.peek() != "Is") {
-    recordOperand(TValueKind::Unknown);
-    return "TypeOf " + object;
+    std::string text = "TypeOf " + object;
+    recordOperand(TValueKind::Unknown, text);
+    return text;
   }
   m_oLine.skipToken();
   const std::string type = getName();
-  recordOperand(TValueKind::Boolean);
-  return "(" + object + " instanceof " + type + ")";
+  std::string text = "(" + object + " instanceof " + type + ")";
+  recordOperand(TValueKind::Boolean, text);
+  return text;
 }
 
 std::string TPelmoraExpression::setParentheses(const std::string& text) {

@@ -26,9 +26,11 @@ class TPelmoraExpression {
   // Reads the tokens of `line`; array and With names come from `names`.
   // With `notes`, what VBA computes otherwise than the text written is noted
   // there; the text is the same either way.
+  // With `exact` (which needs `notes`), operators and literals whose
+  // JavaScript means something else are written in VBA's meaning.
   TPelmoraExpression(TPelmoraLine& line, const TPelmoraGlb& names,
-                     TPelmoraNoteCollector* notes = nullptr)
-      : m_oLine(line), m_oNames(names), m_pNotes(notes) {}
+                     TPelmoraNoteCollector* notes = nullptr, bool exact = false)
+      : m_oLine(line), m_oNames(names), m_pNotes(notes), m_bExact(exact && notes) {}
 
   // One expression, with an optional named-argument marker ":=".
   std::string getExpression();
@@ -91,18 +93,24 @@ class TPelmoraExpression {
     ~TShapeLevel();
     TShapeLevel(const TShapeLevel&) = delete;
     TShapeLevel& operator=(const TShapeLevel&) = delete;
-    // The level is read: its notes are given and its kind is kept.
-    void finish();
+    // The level is read: its notes are given and its kind is kept; in
+    // exact mode `text` becomes the level's JavaScript in VBA's meaning.
+    void finish(std::string& text);
 
    private:
     TPelmoraExpression& m_oOwner;
     bool m_bOpen = false;
   };
-  void recordOperand(TValueKind kind);
+  void recordOperand(TValueKind kind, std::string_view text = {});
+  void recordSign(std::string_view sign);
   void recordNameOperand(const std::string& text);
   void recordNumberOperand(const std::string& text);
-  // A literal of another kind, a keyword or a token out of place.
-  void recordOtherOperand(TTokenType type);
+  // A literal of another kind, a keyword or a token out of place; returns
+  // its text as written (a date literal is the runtime's in exact mode).
+  std::string recordOtherOperand(TTokenType type, std::string text);
+  // Eqv and Imp, operators the exact writer reads; "Eqv" or "Imp" spelt so.
+  bool isExactOnlyOperator(std::string_view token) const;
+  static std::string_view canonicalOperator(std::string_view token);
   void recordOperator(std::string_view token);
   // A Not, and later the end of the part its "!" takes; the place given
   // by recordNot goes to closeNot.
@@ -112,6 +120,8 @@ class TPelmoraExpression {
 
   // A name; right after a "." a keyword that is one word counts as one.
   std::string getName(bool iAfterDot);
+  std::string builtinSpelling(std::string name) const;
+  static std::string withTextCompare(const std::string& function, std::string list);
   // Argument lists and subscripts.
   std::string getExpressionList();
   static std::string setBrackets(const std::string& text);
@@ -128,6 +138,7 @@ class TPelmoraExpression {
   const TPelmoraGlb& m_oNames;
   int m_iNesting = 0;
   TPelmoraNoteCollector* m_pNotes;
+  const bool m_bExact;
   // Kept for reuse: the levels open are the first m_iShapeDepth.
   std::vector<TExpressionShape> m_lstShapes;
   size_t m_iShapeDepth = 0;

@@ -63,3 +63,13 @@ void TPelmoraGlb::leaveSub() {
   m_localTypes.clear();
   m_byRefParameters.clear();
 }
+
+void TPelmoraGlb::addProcedureName(const std::string& name) {
+  m_procedureNames.emplace(asciiLower(name), name);
+}
+
+const std::string* TPelmoraGlb::getProcedureSpelling(const std::string& name) const {
+  if (m_procedureNames.empty()) return nullptr;
+  const auto it = m_procedureNames.find(asciiLower(name));
+  return it == m_procedureNames.end() ? nullptr : &it->second;
+}

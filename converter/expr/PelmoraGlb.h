@@ -39,6 +39,12 @@ class TPelmoraGlb {
   // The declared type, the local one first; nullptr for a name never declared.
   const std::string* getDeclaredType(const std::string& name) const;
 
+  // The module's Subs, Functions and Properties, compared without regard to
+  // letter case.
+  void addProcedureName(const std::string& name);
+  // The procedure's name as declared; nullptr when the module has none so named.
+  const std::string* getProcedureSpelling(const std::string& name) const;
+
   // Parameters of the procedure being translated that VBA passes ByRef.
   void addByRefParameter(const std::string& name);
   // True for a ByRef parameter, once: the name is forgotten then.
@@ -58,7 +64,13 @@ class TPelmoraGlb {
 
   // The Function whose body is being translated; empty outside one.
   const std::string& getFunctionName() const { return m_sFunctionName; }
-  void setFunctionName(const std::string& name) { m_sFunctionName = name; }
+  void setFunctionName(const std::string& name) {
+    m_sFunctionName = name;
+    m_sFunctionResultType.clear();
+  }
+  // The Function's result type as declared ("Long"); empty when not known.
+  const std::string& getFunctionResultType() const { return m_sFunctionResultType; }
+  void setFunctionResultType(const std::string& type) { m_sFunctionResultType = type; }
   // The property a "Property Get" Function returns ("Count" for GetCount);
   // empty outside one.
   const std::string& getPropertyName() const { return m_sPropertyName; }
@@ -77,10 +89,12 @@ class TPelmoraGlb {
   std::unordered_map<std::string, std::string> m_localTypes;
   std::unordered_map<std::string, std::string> m_globalTypes;
   std::vector<std::string> m_byRefParameters;  // lower case
+  std::unordered_map<std::string, std::string> m_procedureNames;  // lower case -> as declared
   bool m_bOptionBaseOne = false;
   bool m_bOptionCompareText = false;
   int32_t m_iSubNesting = 0;
   std::string m_sFunctionName;
+  std::string m_sFunctionResultType;
   std::string m_sPropertyName;
   TClassNames* m_pClassNames = nullptr;  // owned by the module's converter
 };

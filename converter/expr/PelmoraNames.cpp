@@ -2,6 +2,7 @@
 #include "base/PelmoraText.h"
 #include "base/PelmoraTrace.h"
 #include "expr/PelmoraExpression.h"
+#include "expr/PelmoraRuntimeNames.h"
 #include "lexer/PelmoraTables.h"
 #include "lexer/PelmoraWords.h"
 
@@ -18,6 +19,17 @@ std::string TPelmoraExpression::getWithMember() {
 
 std::string TPelmoraExpression::getName() { return getName(false); }
 
+// VBA reads names in any letter case: a variable stays as written, a
+// procedure of the module is spelt as declared ("Log" where "Sub log" is
+// declared reads log), and a name the runtime defines as the runtime spells
+// it ("lcase" calls LCase).
+std::string TPelmoraExpression::builtinSpelling(std::string name) const {
+  if (m_oNames.getDeclaredType(name) || m_oNames.isArrayName(name)) return name;
+  if (const std::string* procedure = m_oNames.getProcedureSpelling(name)) return *procedure;
+  const std::string_view spelling = runtimeSpelling(name);
+  return spelling.empty() ? name : std::string(spelling);
+}
+
 // After a ".", a keyword that is one word ("x.Type", "x.To") is a member name.
 std::string TPelmoraExpression::getName(bool iAfterDot) {
   TTraceScope trace("TLine.getName");
@@ -29,8 +41,11 @@ std::string TPelmoraExpression::getName(bool iAfterDot) {
   const std::string identifier = m_oLine.getToken(true);
   std::string result =
       !iAfterDot && m_oNames.getClassNames() ? classReference(identifier) : identifier;
+  // A member of the class is none of the runtime's names.
+  if (m_bExact && !iAfterDot && result == identifier) result = builtinSpelling(std::move(result));
   if (m_oLine.peek() == "(") {
     std::string list = getExpressionList();
+    if (m_bExact && m_oNames.isOptionCompareText()) list = withTextCompare(result, std::move(list));
     if (m_oNames.isArrayName(identifier)) list = setBrackets(list);
     result += list;
   }
@@ -41,6 +56,46 @@ std::string TPelmoraExpression::getName(bool iAfterDot) {
     result += getName(true);
   }
   return trace.exit(std::move(result));
+}
+
+namespace {
+
+// The arguments of a list "(a, b)" as written: commas outside parentheses
+// and strings, plus one; none for "()".
+size_t argumentCount(std::string_view list) {
+  if (list.size() <= 2) return 0;
+  size_t count = 1;
+  int depth = 0;
+  bool quoted = false;
+  for (const char c : list.substr(1, list.size() - 2)) {
+    if (c == '"') quoted = !quoted;
+    if (quoted) continue;
+    if (c == '(' || c == '[') ++depth;
+    if (c == ')' || c == ']') --depth;
+    if (c == ',' && depth == 0) ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
+// Under Option Compare Text, InStr, InStrRev and StrComp without a compare
+// argument compare as text: "InStr(s, t)" gives "InStr(1, s, t, vbTextCompare)".
+std::string TPelmoraExpression::withTextCompare(const std::string& function, std::string list) {
+  if (list.empty() || list.back() != ')') return list;
+  const size_t count = argumentCount(list);
+  std::string_view added;
+  if (function == "InStr" && count == 2) {
+    list.insert(1, "1, ");
+    added = ", vbTextCompare";
+  } else if ((function == "InStr" && count == 3) || (function == "StrComp" && count == 2) ||
+             (function == "InStrRev" && count == 3)) {
+    added = ", vbTextCompare";
+  } else if (function == "InStrRev" && count == 2) {
+    added = ", -1, vbTextCompare";
+  }
+  list.insert(list.size() - 1, added);
+  return list;
 }
 
 // An argument list in "(a, b)" form; every omitted argument reads "undefined".

@@ -7,7 +7,7 @@
 
 enum class TOperator : uint8_t {
   Power, Multiply, Divide, IntegerDivide, Mod, Add, Subtract, Concatenate,
-  Compare, Is, And, Or, Xor, NamedArgument,
+  Compare, Is, And, Or, Xor, Eqv, Imp, NamedArgument,
 };
 
 // An operator token as the tokenizer gives it ("Mod", "\", "<>"), or ":=";
@@ -15,6 +15,7 @@ enum class TOperator : uint8_t {
 TOperator operatorOf(std::string_view token);
 
 // Higher binds tighter: ^, then * and /, \, Mod, + and -, &, the
-// comparisons, And, Or, Xor. Not binds between the comparisons and And.
+// comparisons, And, Or, Xor, Eqv, Imp. Not binds between the comparisons
+// and And.
 int vbaPrecedence(TOperator op);
-constexpr int kNotPrecedence = 4;
+constexpr int kNotPrecedence = 6;

@@ -1,6 +1,8 @@
 #include "expr/PelmoraValueKinds.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <unordered_map>
 
 #include "base/PelmoraText.h"
@@ -8,18 +10,31 @@
 
 namespace {
 
+// Each type's kind, the value its variables start with and the runtime's
+// conversion to it (none where the runtime has none), with the range of the
+// whole number types the runtime checks.
 struct TTypeRow {
   const char* spelling;
   TValueKind kind;
+  const char* startValue;
+  const char* conversion;
+  double lowest = 0;
+  double highest = 0;
 };
 
 constexpr TTypeRow kTypes[] = {
-    {"Byte", TValueKind::WholeNumber},    {"Integer", TValueKind::WholeNumber},
-    {"Long", TValueKind::WholeNumber},    {"LongLong", TValueKind::WholeNumber},
-    {"LongPtr", TValueKind::WholeNumber}, {"Single", TValueKind::Number},
-    {"Double", TValueKind::Number},       {"Currency", TValueKind::Number},
-    {"Decimal", TValueKind::Number},      {"String", TValueKind::String},
-    {"Boolean", TValueKind::Boolean},     {"Date", TValueKind::Date},
+    {"Byte", TValueKind::WholeNumber, "0", "CByte", 0, 255},
+    {"Integer", TValueKind::WholeNumber, "0", "CInt", -32768, 32767},
+    {"Long", TValueKind::WholeNumber, "0", "CLng", -2147483648.0, 2147483647.0},
+    {"LongLong", TValueKind::WholeNumber, "0", ""},
+    {"LongPtr", TValueKind::WholeNumber, "0", "CLng", -2147483648.0, 2147483647.0},
+    {"Single", TValueKind::Number, "0", "CSng"},
+    {"Double", TValueKind::Number, "0", "CDbl"},
+    {"Currency", TValueKind::Number, "0", "CCur"},
+    {"Decimal", TValueKind::Number, "0", ""},
+    {"String", TValueKind::String, "\"\"", "CStr"},
+    {"Boolean", TValueKind::Boolean, "false", "CBool"},
+    {"Date", TValueKind::Date, "VBA.CDate(0)", "CDate"},
 };
 
 const TTypeRow* typeRow(std::string_view typeName) {
@@ -75,6 +90,34 @@ TValueKind kindOfType(std::string_view typeName) {
 std::string typeSpelling(std::string_view typeName) {
   const TTypeRow* row = typeRow(typeName);
   return row ? row->spelling : std::string(typeName);
+}
+
+std::string_view startValueOfType(std::string_view typeName) {
+  if (const TTypeRow* row = typeRow(typeName)) return row->startValue;
+  const std::string_view name = trimView(typeName);
+  if (name.empty() || equalsIgnoringAsciiCase(name, "Variant") || equalsIgnoringAsciiCase(name, "Any"))
+    return {};
+  return "null";  // Object, a class: Nothing
+}
+
+std::string_view assignmentConversion(std::string_view typeName, TValueKind valueKind,
+                                      std::string_view valueText) {
+  const TTypeRow* row = typeRow(typeName);
+  if (!row || *row->conversion == '\0') return {};
+  if (row->kind == TValueKind::WholeNumber && valueKind == TValueKind::WholeNumber) {
+    // Overflow is checked for literals; sums of whole numbers stay as written.
+    if (!isWholeNumberLiteral(valueText) || valueText.find("0x") != std::string_view::npos)
+      return {};
+    const std::string_view digits = withoutSigns(valueText);
+    const bool negative = std::count(valueText.begin(), valueText.end(), '-') % 2 == 1;
+    // strtod gives infinity for a literal past any double, where stod throws.
+    const double size = std::strtod(std::string(digits).c_str(), nullptr);
+    const double value = negative ? -size : size;
+    return value >= row->lowest && value <= row->highest ? std::string_view() : row->conversion;
+  }
+  if (row->kind == valueKind) return {};
+  if (row->kind == TValueKind::Number && isNumeric(valueKind)) return {};
+  return row->conversion;
 }
 
 TValueKind kindOfName(std::string_view text, const TPelmoraGlb& names) {

@@ -20,6 +20,20 @@ inline bool isNumeric(TValueKind kind) {
 // user types and arrays of any type give Unknown.
 TValueKind kindOfType(std::string_view typeName);
 
+// The value a variable declared As `typeName` starts with in VBA, as
+// JavaScript: "0", "\"\"", "false", "VBA.CDate(0)", "null" for an object
+// type; empty for Variant and an undeclared type. User types are the
+// caller's.
+std::string_view startValueOfType(std::string_view typeName);
+
+// The runtime's conversion ("CInt") that an assignment of a value of
+// `valueKind` (written `valueText`) to a variable declared As `typeName`
+// needs to compute what VBA assigns; empty where the value is already of
+// the type's kind (or a whole number literal within its range), and for
+// types without a conversion.
+std::string_view assignmentConversion(std::string_view typeName, TValueKind valueKind,
+                                      std::string_view valueText);
+
 // The type's usual spelling ("long" gives "Long"), or the text as it is.
 std::string typeSpelling(std::string_view typeName);
 

@@ -13,7 +13,8 @@ constexpr const char* kDefaultClassName = "Class1";
 }  // namespace
 
 TPelmoraConversion convertClassModule(const std::vector<std::string>& lstVBACode,
-                                      const std::string& fallbackName, bool keepNotes) {
+                                      const std::string& fallbackName, bool keepNotes,
+                                      bool exact) {
   TPreparedSource source;
   source.cleanup(lstVBACode);
   TClassOutline outline = outlineClass(source);
@@ -22,7 +23,7 @@ TPelmoraConversion convertClassModule(const std::vector<std::string>& lstVBACode
   outline.oNames.setClassName(outline.sName);
 
   std::vector<TModuleStatement> statements;
-  TPelmoraTranslator translator(keepNotes, outline.oNames, statements);
+  TPelmoraTranslator translator(keepNotes, exact, outline.oNames, statements);
   TPelmoraConversion conversion;
   const std::vector<std::string> lines = translator.conversionPelmora(lstVBACode);
   conversion.lstNotes = translator.takeNotes();

@@ -7,6 +7,8 @@
 
 #include "pelmora/PelmoraNotes.h"
 
-// `fallbackName` names the class when no Attribute VB_Name does.
+// `fallbackName` names the class when no Attribute VB_Name does; `exact`
+// keeps VBA's meaning as a standard module's exact conversion does.
 TPelmoraConversion convertClassModule(const std::vector<std::string>& lstVBACode,
-                                      const std::string& fallbackName, bool keepNotes);
+                                      const std::string& fallbackName, bool keepNotes,
+                                      bool exact);

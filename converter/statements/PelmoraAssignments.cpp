@@ -80,11 +80,15 @@ void TPelmoraTranslator::translateAssignment(const std::string* rereadSource) {
     // The value goes to the return variable: of the Function by its name,
     // of a Property Get also by the property's name in any letter case.
     const std::string& property = m_oNames.getPropertyName();
+    const std::string* targetType = nullptr;
     if (name == m_oNames.getFunctionName() ||
-        (!property.empty() && asciiLower(name) == asciiLower(property)))
+        (!property.empty() && asciiLower(name) == asciiLower(property))) {
       name = "_" + m_oNames.getFunctionName();
-    else
+      targetType = &m_oNames.getFunctionResultType();
+    } else {
       noteByRefAssignment(name);
+      targetType = m_oNames.getDeclaredType(name);
+    }
     std::string prefix;
     if (ln.peek() == "New") {
       ln.skipToken();
@@ -94,6 +98,11 @@ void TPelmoraTranslator::translateAssignment(const std::string* rereadSource) {
       m_oNames.declareName(name);
     }
     std::string value = m_oExpr.getExpression();
+    if (m_bExact) {
+      // The runtime's Array, called without new, is VBA's.
+      if (value.starts_with("Array(")) prefix.clear();
+      if (targetType) value = convertedForAssignment(*targetType, std::move(value));
+    }
     if (!prefix.empty() && isArrayOfOneNumber(value)) addNote(TNoteKind::ArrayOfOneNumber);
     if (inClass() && prefix == "new " && !value.ends_with(')')) value += "()";
     statement = inClass() ? indexedSetterCall(name, prefix + value) : std::string();
@@ -115,6 +124,15 @@ void TPelmoraTranslator::translateAssignment(const std::string* rereadSource) {
   }
   writeLine(std::move(statement));
   nextStatement();
+}
+
+// VBA converts a value to the variable's declared type on assignment:
+// "i = 2.5" with i As Integer gives "i = CInt(2.5)", which rounds to even
+// and raises Overflow or Type mismatch as VBA does.
+std::string TPelmoraTranslator::convertedForAssignment(const std::string& type, std::string value) {
+  const std::string_view conversion = assignmentConversion(type, m_oExpr.getLastKind(), value);
+  if (conversion.empty()) return value;
+  return std::string(conversion) + "(" + value + ")";
 }
 
 void TPelmoraTranslator::translateCall() {

@@ -1,5 +1,7 @@
 // Dim, ReDim, Global and Const: "var" lines, user types created with "new",
 // arrays allocated with "new Array", multi-dimensional ones level by level.
+#include <algorithm>
+
 #include "expr/PelmoraValueKinds.h"
 #include "lexer/PelmoraWords.h"
 #include "statements/PelmoraTranslator.h"
@@ -158,13 +160,20 @@ void TPelmoraTranslator::translateDim() {
         typeText = "// " + typeText;
     }
 
+    // In a loop VBA's Dim does nothing on the later passes, so the variable
+    // keeps its value there: "var total = total ?? 0;".
+    const bool writesStartValue = m_bExact;
+    if (writesStartValue && !userType && initialValue.empty() && boundsText.empty()) {
+      initialValue = startValueOfType(declaredType);
+      if (!initialValue.empty() && isInsideLoop()) initialValue = name + " ?? " + initialValue;
+    }
     const std::string valuePart = initialValue.empty() ? "" : " = " + initialValue;
     // Notes go with the line about to be written.
     const auto noteBounds = [&] {
       if (!notedBounds) notedBounds = noteArrayBounds(lower);
     };
     if (boundsText.empty()) {
-      if (!userType && initialValue.empty() && !notedStartValue)
+      if (!userType && initialValue.empty() && !notedStartValue && !writesStartValue)
         notedStartValue = noteStartValue(declaredType);
       if (userType)
         writeLine("var ", name, valuePart, " = new ", typeText, "();");
@@ -196,6 +205,12 @@ void TPelmoraTranslator::translateDim() {
     ln.skipToken();
   }
   nextStatement();
+}
+
+bool TPelmoraTranslator::isInsideLoop() const {
+  return std::any_of(m_lstOpenBlocks.begin(), m_lstOpenBlocks.end(), [](const TPelmoraOpenBlock& b) {
+    return b.sKind == "For" || b.sKind == "For Each" || b.sKind == "Do" || b.sKind == "While";
+  });
 }
 
 // A first-level array, then one nested loop per further dimension that

@@ -57,7 +57,9 @@ void TPelmoraTranslator::translateFunction() {
   writeLine(head, "(", parameters, ") {", resultType);
   {
     TPelmoraWriter::TIndent body(m_oWriter);
-    if (!name.empty()) {
+    if (m_bExact && !name.empty()) {
+      writeExactFunctionResult(name, declaredResult);
+    } else if (!name.empty()) {
       noteFunctionResult(declaredResult, "_" + name);
       writeLine("var _", name, " = \"\"; // Stores return value");
     }
@@ -114,8 +116,12 @@ std::string TPelmoraTranslator::translateParameters() {
       type = m_oExpr.getName();
     }
     if (keepsNotes() && bare == full) m_oNames.declareVariable(bare, type);
-    if (keepsNotes() && optional && ln.peek() != "=" && kindOfType(type) != TValueKind::Unknown)
-      addNote(TNoteKind::OptionalDefault, typeSpelling(type));
+    if (keepsNotes() && optional && ln.peek() != "=" && kindOfType(type) != TValueKind::Unknown) {
+      if (m_bExact)
+        text += " = " + std::string(startValueOfType(type));
+      else
+        addNote(TNoteKind::OptionalDefault, typeSpelling(type));
+    }
     if (ln.peek() == "=") {
       ln.skipToken();
       text += " = " + m_oExpr.getExpression();
@@ -124,6 +130,20 @@ std::string TPelmoraTranslator::translateParameters() {
   }
   ln.skipToken();  // )
   return text;
+}
+
+// The return variable starts at the result type's value, as VBA's does;
+// a Variant result starts Empty.
+void TPelmoraTranslator::writeExactFunctionResult(const std::string& name,
+                                                  const std::string& declaredResult) {
+  const std::string_view typed = typeOfTypeCharacter(std::string_view(declaredResult).substr(0, 1));
+  const std::string type = typed.empty() ? declaredResult : std::string(typed);
+  m_oNames.setFunctionResultType(type);
+  const std::string_view start = startValueOfType(type);
+  if (start.empty())
+    writeLine("var _", name, "; // Stores return value");
+  else
+    writeLine("var _", name, " = ", start, "; // Stores return value");
 }
 
 void TPelmoraTranslator::translateExit() {

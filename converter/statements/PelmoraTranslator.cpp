@@ -6,13 +6,16 @@
 #include "base/PelmoraText.h"
 #include "pelmora/PelmoraException.h"
 
-TPelmoraTranslator::TPelmoraTranslator(bool iKeepNotes)
-    : m_pNotes(iKeepNotes ? std::make_unique<TPelmoraNoteCollector>(m_oConv.getCurrentLine())
-                          : nullptr) {}
+// The exact writer decides by the notes' knowledge, so it always collects.
+TPelmoraTranslator::TPelmoraTranslator(bool iKeepNotes, bool iExact)
+    : m_bExact(iExact),
+      m_pNotes(iKeepNotes || iExact
+                   ? std::make_unique<TPelmoraNoteCollector>(m_oConv.getCurrentLine())
+                   : nullptr) {}
 
-TPelmoraTranslator::TPelmoraTranslator(bool iKeepNotes, TClassNames& classNames,
+TPelmoraTranslator::TPelmoraTranslator(bool iKeepNotes, bool iExact, TClassNames& classNames,
                                        std::vector<TModuleStatement>& statements)
-    : TPelmoraTranslator(iKeepNotes) {
+    : TPelmoraTranslator(iKeepNotes, iExact) {
   m_oNames.setClassNames(&classNames);
   m_pModuleStatements = &statements;
 }
@@ -21,9 +24,49 @@ std::vector<TPelmoraNote> TPelmoraTranslator::takeNotes() {
   return m_pNotes ? m_pNotes->takeNotes() : std::vector<TPelmoraNote>();
 }
 
+namespace {
+
+// The next word of `line` (up to a blank or "("), taken off it.
+std::string_view takeWord(std::string_view& line) {
+  line = trimView(line);
+  const size_t end = std::min(line.find_first_of(" \t("), line.size());
+  const std::string_view word = line.substr(0, end);
+  line.remove_prefix(end);
+  return word;
+}
+
+bool isOneOf(std::string_view word, std::initializer_list<std::string_view> words) {
+  for (const std::string_view w : words)
+    if (equalsIgnoringAsciiCase(word, w)) return true;
+  return false;
+}
+
+// The name a Sub, Function or Property line declares, or "".
+std::string_view declaredProcedure(std::string_view line) {
+  std::string_view word = takeWord(line);
+  while (isOneOf(word, {"Public", "Private", "Friend", "Static"})) word = takeWord(line);
+  if (equalsIgnoringAsciiCase(word, "Property"))
+    takeWord(line);  // Get, Let or Set
+  else if (!isOneOf(word, {"Sub", "Function"}))
+    return {};
+  return takeWord(line);
+}
+
+}  // namespace
+
+// The exact writer spells built-in names as the runtime does, but not the
+// module's own procedures, wherever they are declared.
+void TPelmoraTranslator::registerProcedures(const std::vector<std::string>& lstVBACode) {
+  for (const std::string& line : lstVBACode) {
+    const std::string_view name = declaredProcedure(line);
+    if (!name.empty()) m_oNames.addProcedureName(std::string(name));
+  }
+}
+
 std::vector<std::string> TPelmoraTranslator::conversionPelmora(
     const std::vector<std::string>& lstVBACode) {
   if (lstVBACode.empty()) return {};
+  if (m_bExact) registerProcedures(lstVBACode);
   m_oConv.cleanup(lstVBACode);
   m_oWriter.expectLines(m_oConv.getLineCount());
   try {

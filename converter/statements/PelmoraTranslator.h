@@ -36,11 +36,13 @@ class TPelmoraTranslator {
 
   // With `iKeepNotes`, the conversion keeps notes where the JavaScript
   // means something else than the VBA; the output is the same either way.
-  explicit TPelmoraTranslator(bool iKeepNotes = false);
+  // With `iExact`, it writes VBA's meaning where a note would be given, and
+  // notes only what stays different.
+  explicit TPelmoraTranslator(bool iKeepNotes = false, bool iExact = false);
   // A class module: the class's names are read and the procedure being
   // translated is told to them; each statement at module level is recorded
   // in `statements`, so that the module layer can place its lines.
-  TPelmoraTranslator(bool iKeepNotes, TClassNames& classNames,
+  TPelmoraTranslator(bool iKeepNotes, bool iExact, TClassNames& classNames,
                      std::vector<TModuleStatement>& statements);
   TPelmoraTranslator(const TPelmoraTranslator&) = delete;
   TPelmoraTranslator& operator=(const TPelmoraTranslator&) = delete;
@@ -109,6 +111,8 @@ class TPelmoraTranslator {
   // The statements of a body, up to the next token that is one of `closers`.
   void translateUntil(std::initializer_list<std::string_view> closers, TAtEnd atEnd);
 
+  void registerProcedures(const std::vector<std::string>& lstVBACode);
+
   // Dispatcher.
   void translate();
   void translatePunt();
@@ -124,12 +128,15 @@ class TPelmoraTranslator {
   void translateAssignment();
   void translateAssignment(const std::string* rereadSource);
   void translateCall();
+  std::string convertedForAssignment(const std::string& type, std::string value);
   std::string readArguments(bool iStatement);
   bool needsManualWork();
   void writeForManualWork(const std::string& source);
 
   // Declarations.
   void translateDim();
+  // A loop is open around the statement.
+  bool isInsideLoop() const;
   void translateArrayDim(const std::string& name, const std::string& typeText,
                          const std::vector<std::string>& bounds);
 
@@ -137,6 +144,7 @@ class TPelmoraTranslator {
   void translateSub();
   void translateFunction();
   std::string translateParameters();
+  void writeExactFunctionResult(const std::string& name, const std::string& declaredResult);
   void translateExit();
 
   // Conditionals.
@@ -190,9 +198,10 @@ class TPelmoraTranslator {
 
   TPelmoraConv m_oConv;
   TPelmoraGlb m_oNames;
+  const bool m_bExact;
   std::unique_ptr<TPelmoraNoteCollector> m_pNotes;  // null unless notes are kept
   TPelmoraWriter m_oWriter{m_oConv, m_pNotes.get()};
-  TPelmoraExpression m_oExpr{m_oConv.getCurrentLine(), m_oNames, m_pNotes.get()};
+  TPelmoraExpression m_oExpr{m_oConv.getCurrentLine(), m_oNames, m_pNotes.get(), m_bExact};
   std::vector<TPelmoraOpenBlock> m_lstOpenBlocks;
   int32_t m_iRereadLine = -1;  // the prepared line last re-read for a comma after a name
   int m_iWithNewCount = 0;     // "With New" blocks so far: each names its object

@@ -1,6 +1,9 @@
 // Type blocks: a user type becomes an empty constructor with one prototype
-// property per member. Members start undefined, not at VBA's 0 or "".
+// property per member. Members start undefined, not at VBA's 0 or "",
+// except in exact mode.
 #include "statements/PelmoraTranslator.h"
+
+#include "expr/PelmoraValueKinds.h"
 
 void TPelmoraTranslator::translateType() {
   TPelmoraLine& ln = line();
@@ -26,13 +29,16 @@ void TPelmoraTranslator::translateType() {
       memberType = ln.peek();
     }
     const bool userType = m_oNames.isTypeName(memberType);
-    if (!userType && !member.empty() && !notedStartValue)
+    const std::string_view startValue = m_bExact && !userType ? startValueOfType(memberType) : "";
+    if (!userType && !member.empty() && !notedStartValue && !m_bExact)
       notedStartValue = noteStartValue(memberType);
     if (!userType) memberType = "// " + memberType;
     if (member.empty())
       writeLine(ln.getRest());
     else if (userType)
       writeLine(typeName, ".prototype.", member, " = new ", memberType, "();");
+    else if (!startValue.empty())
+      writeLine(typeName, ".prototype.", member, " = ", startValue, "; ", memberType);
     else
       writeLine(typeName, ".prototype.", member, "; ", memberType);
     m_oConv.advance();

@@ -607,6 +607,18 @@ const CliCase kCliCases[] = {
      .out = kNotedJs,
      .err = integerDivisionNote("<stdin>:1")},
     {.name = "NotesOnlyWhenAskedFor", .input = kNoted, .out = kNotedJs},
+    // Exact mode writes what the note told of, and the note is gone; a note
+    // on what it does not keep stays.
+    {.name = "ExactWritesWhatANoteWouldTell",
+     .args = {"--exact", "--notes"},
+     .input = kNoted,
+     .out = "x = VBA.IntDiv(a, b);\n"},
+    {.name = "ExactKeepsTheNotesOfWhatItDoesNotKeep",
+     .args = {"--notes", "--exact"},
+     .input = "Sub S(n)\n  n = 1\nEnd Sub\n",
+     .out = "function S(n) {\n  n = 1;\n}\n",
+     .err = "<stdin>:2: note: VBA passes n ByRef, so this assignment changes the caller's variable "
+            "too; here only the procedure's own copy changes. [byref-assignment]\n"},
     {.name = "NotesCountTheDesignerHeader",
      .files = {{"c.cls", kClassHeader + kModuleBody + "Sub S(n)\r\n    n = 1\r\nEnd Sub\r\n"}},
      .args = {"--notes", "c.cls"},
@@ -695,7 +707,7 @@ TEST(CliHelp, PrintsUsageOnStandardOutput) {
                                        "       pelmora [OPTION]... --out-dir DIR FOLDER|FILE...\n"))
         << result.out;
     for (const char* mentioned :
-         {"-o,", "--out-dir", "--report", "--encoding", "--jobs", "--notes", "--version"})
+         {"-o,", "--out-dir", "--report", "--encoding", "--jobs", "--notes", "--exact", "--version"})
       EXPECT_NE(result.out.find(mentioned), std::string::npos) << mentioned;
     EXPECT_EQ(result.err, "");
   }

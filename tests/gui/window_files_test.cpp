@@ -96,6 +96,7 @@ class TWindowFilesTest : public QObject {
   void recentFiles();
   void settingsRestored();
   void quitRemembersTheWindow();
+  void exactMeaningRemembered();
 
  private:
   QTemporaryDir m_settingsFolder;
@@ -320,6 +321,22 @@ void TWindowFilesTest::settingsRestored() {
   QCOMPARE(QSettings().value("files/lastFolder").toString(), m_files.path());
   // The file itself is not opened again.
   QCOMPARE(m_window.upper().text(), QString());
+}
+
+// Convert > Exact VBA Meaning changes the next conversions and is kept.
+void TWindowFilesTest::exactMeaningRemembered() {
+  QVERIFY(!m_window.action("ConvertExact").isChecked());
+  m_window.convert("Dim n As Long");
+  QCOMPARE(m_window.lower().text(), QString("var n; // Long"));
+  m_window.action("ConvertExact").trigger();
+  m_window.convert("Dim n As Long");
+  QCOMPARE(m_window.lower().text(), QString("var n = 0; // Long"));
+  // Typed text is no file to save: closing asks nothing.
+  m_window.upper().setModified(false);
+  m_window.form().close();
+
+  m_window.reopen();
+  QVERIFY(m_window.action("ConvertExact").isChecked());
 }
 
 void TWindowFilesTest::quitRemembersTheWindow() {

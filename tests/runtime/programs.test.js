@@ -3,7 +3,8 @@
 // modules (class modules among them), is converted by the real converter in
 // one run (a folder's files in name order, their outputs one after the
 // other), run by Node with the runtime preloaded (its Sub Main called), and
-// its printed output compared with programs/NAME.out.
+// its printed output compared with programs/NAME.out. A program whose
+// name ends in .exact is converted with --exact.
 const { describe, it, before, after } = require("node:test");
 const assert = require("node:assert/strict");
 const { execFileSync } = require("node:child_process");
@@ -36,7 +37,8 @@ describe("VBA programs run with the runtime", () => {
   for (const entry of programs.sort()) {
     const name = path.basename(entry, ".vba");
     it(name, () => {
-      const script = execFileSync(CONVERTER, modulesOf(entry), {
+      const options = name.endsWith(".exact") ? ["--exact"] : [];
+      const script = execFileSync(CONVERTER, [...options, ...modulesOf(entry)], {
         encoding: "utf8",
         stdio: ["ignore", "pipe", "pipe"],
       });

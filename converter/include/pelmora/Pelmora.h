@@ -26,6 +26,11 @@
 // named by its Attribute VB_Name line, else by sName (the file's base name),
 // else "Class1". Text whose attribute lines carry VB_PredeclaredId,
 // VB_Creatable or VB_Exposed is a class module whatever the kind given.
+//
+// With TModuleOptions::bExact the JavaScript keeps VBA's meaning where the
+// line-by-line output does not: start values of declared variables, VBA's
+// conversions on assignment, VBA's operators and date literals through the
+// runtime. The notes then tell only where the meaning is still not kept.
 #pragma once
 
 #include <string>
@@ -41,7 +46,8 @@ enum class TModuleKind { Standard, Class, Form };
 
 struct TModuleOptions {
   TModuleKind oKind = TModuleKind::Standard;
-  std::string sName;  // the file's base name: "Account" for Account.cls
+  std::string sName;    // the file's base name: "Account" for Account.cls
+  bool bExact = false;  // keep VBA's meaning where the line-by-line output does not
 };
 
 class TPelmora {
