@@ -71,3 +71,16 @@ TEST(HugeLines, ConvertAsShortLinesOfTheirShapeDo) {
 }
 
 }  // namespace
+
+// Exact mode nests each operator's runtime call around the text before it;
+// past a bound, a chain keeps its line-by-line text (and its notes), as
+// short chains that exact mode cannot take apart do.
+TEST(HugeLines, LongOperatorChainsInExactModeKeepTheirLineByLineText) {
+  TModuleOptions exact;
+  exact.bExact = true;
+  const std::string shortChain = "x = a" + times(" + a", 10);
+  EXPECT_EQ(TPelmora::convert({shortChain}, exact).front(),
+            "x = VBA.Add(" + times("VBA.Add(", 9) + "a" + times(", a)", 10) + ";");
+  const std::string longChain = "x = a" + times(" + a", kLong / 4);
+  EXPECT_EQ(TPelmora::convert({longChain}, exact), TPelmora::convert({longChain}));
+}

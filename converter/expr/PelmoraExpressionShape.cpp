@@ -80,11 +80,15 @@ bool TExpressionShape::finishExact(TPelmoraNoteCollector& notes, bool compareTex
 
 // Prefixes, an operand, then operators each followed by the same; every
 // operator one the exact writer knows. Each prefix is a level of recursion
-// when the level is grouped, so a run of them is bounded.
+// when the level is grouped, so a run of them is bounded; so are the
+// operators, each of which may nest the text built so far in a call of the
+// runtime (a copy of it, and a depth no script parser takes).
 bool TExpressionShape::isWellFormed() const {
   constexpr int kMaxPrefixes = 256;
+  constexpr int kMaxOperators = 256;
   bool wantOperand = true;
   int prefixes = 0;
+  int operators = 0;
   for (const TItem& item : m_lstItems) {
     switch (item.type) {
       case TItemType::Not:
@@ -97,7 +101,7 @@ bool TExpressionShape::isWellFormed() const {
         prefixes = 0;
         break;
       case TItemType::Operator:
-        if (wantOperand) return false;
+        if (wantOperand || ++operators > kMaxOperators) return false;
         if (item.op == TOperator::Compare && !comparisonOf(item.text)) return false;
         wantOperand = true;
         break;
