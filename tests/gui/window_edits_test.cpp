@@ -14,19 +14,6 @@
 
 namespace {
 
-QString writeFile(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes) {
-  const QString path = folder.filePath(name);
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) qFatal("cannot write %s", qPrintable(path));
-  return path;
-}
-
-QByteArray readFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return file.readAll();
-}
-
 // Presses the box's button with the text.
 void press(QWidget& modal, const QString& text) {
   auto& box = dynamic_cast<QMessageBox&>(modal);

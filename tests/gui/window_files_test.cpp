@@ -39,19 +39,6 @@ const QString kFormCode = QString::fromUtf8(
     "  Gross = net * 1.2 ' 20 % VAT\n"
     "End Function");
 
-QString writeFile(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes) {
-  const QString path = folder.filePath(name);
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) qFatal("cannot write %s", qPrintable(path));
-  return path;
-}
-
-QByteArray readFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return file.readAll();
-}
-
 void chooseFile(QAction& action, const QString& path) {
   QVERIFY(answerModal([&action] { action.trigger(); }, [&path](QWidget& modal) {
     auto& dialog = dynamic_cast<QFileDialog&>(modal);

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -24,6 +25,21 @@
 
 // Points QSettings at the folder for the whole test program, under names of
 // its own, so that no test reads or writes the user's settings.
+// A file of the test's own, written whole; its path.
+inline QString writeFile(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes) {
+  const QString path = folder.filePath(name);
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) qFatal("cannot write %s", qPrintable(path));
+  return path;
+}
+
+// A file's bytes; none when it cannot be read.
+inline QByteArray readFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
+}
+
 inline void useTemporarySettings(const QTemporaryDir& folder) {
   QCoreApplication::setOrganizationName(QStringLiteral("PelmoraTest"));
   QCoreApplication::setApplicationName(QStringLiteral("PelmoraWindowTest"));
