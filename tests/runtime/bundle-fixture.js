@@ -75,6 +75,7 @@ const MAIN_BAS = {
   file: "Main.bas",
   vba: `Sub Main()
     Debug.Print "Hello", 42
+    Debug.Print "<!-- </script> -->"
     MsgBox "Done"
 End Sub
 
@@ -98,21 +99,22 @@ End Sub
   lines: [
     ["function Main() {", 1],
     ['  Debug.Print("Hello", 42);', 2],
-    ['  MsgBox("Done");', 3],
-    ["}", 4],
-    ["function Fails() {", 6],
-    ['  Debug.Print("before");', 7],
-    ['  Debug.Print(Mid("abc", 0));', 8],
-    ["}", 9],
-    ["function Ask() {", 11],
-    ['  Debug.Print("Hi " + InputBox("Name?", undefined, "nobody") + " and " + InputBox("Other?"));', 12],
-    ["}", 13],
-    ["function UsesScreen() {", 15],
-    ["  ScreenUpdating = false;", 16],
-    ["}", 17],
-    ["function Broken() {", 19],
-    ["  Debug.Print(null.Name);", 20],
-    ["}", 21],
+    ['  Debug.Print("<!-- </script> -->");', 3],
+    ['  MsgBox("Done");', 4],
+    ["}", 5],
+    ["function Fails() {", 7],
+    ['  Debug.Print("before");', 8],
+    ['  Debug.Print(Mid("abc", 0));', 9],
+    ["}", 10],
+    ["function Ask() {", 12],
+    ['  Debug.Print("Hi " + InputBox("Name?", undefined, "nobody") + " and " + InputBox("Other?"));', 13],
+    ["}", 14],
+    ["function UsesScreen() {", 16],
+    ["  ScreenUpdating = false;", 17],
+    ["}", 18],
+    ["function Broken() {", 20],
+    ["  Debug.Print(null.Name);", 21],
+    ["}", 22],
     ['Object.defineProperty(globalThis, "ScreenUpdating", { get() { VBA.NotDefined("ScreenUpdating"); }, set() { VBA.NotDefined("ScreenUpdating"); }, configurable: true });', 0],
   ],
 };
@@ -146,6 +148,9 @@ End Sub
   ],
 };
 
+// What Main prints.
+const MAIN_OUTPUT = "Hello".padEnd(14) + " 42 \n<!-- </script> -->\nDone\n";
+
 const MACROS = {
   Main: "Main", Fails: "Fails", Ask: "Ask", UsesScreen: "UsesScreen", Broken: "Broken",
   Report: "Report", MissingSheet: "MissingSheet", Unconverted: "Unconverted",
@@ -155,4 +160,4 @@ function writeProject(folder, name = "project.js") {
   return writeBundle(folder, name, [MAIN_BAS, SHEETS_BAS], MACROS);
 }
 
-module.exports = { writeBundle, bundleText, writeProject, vlq, MACROS };
+module.exports = { writeBundle, bundleText, writeProject, vlq, MACROS, MAIN_OUTPUT };

@@ -10,7 +10,7 @@ const os = require("node:os");
 const path = require("node:path");
 const ExcelJS = require("exceljs");
 const { vba, RUNTIME } = require("./cases.js");
-const { writeProject, vlq } = require("./bundle-fixture.js");
+const { writeProject, vlq, MAIN_OUTPUT } = require("./bundle-fixture.js");
 
 let folder;
 let script;
@@ -38,13 +38,13 @@ describe("a project run by Node", () => {
   });
 
   it("runs one: Debug.Print and MsgBox on standard output", () => {
-    assert.deepEqual(node(["Main"]), { status: 0, stdout: "Hello".padEnd(14) + " 42 \nDone\n", stderr: "" });
+    assert.deepEqual(node(["Main"]), { status: 0, stdout: MAIN_OUTPUT, stderr: "" });
   });
 
   const failures = [
-    ["Fails", "before\n", "Run-time error '5': Invalid procedure call or argument\n    at Main.bas:8\n"],
-    ["UsesScreen", "", "Run-time error '35': 'ScreenUpdating' is not defined in the project or the runtime\n    at Main.bas:16\n"],
-    ["Broken", "", "Run-time error '91': Cannot read properties of null (reading 'Name')\n    at Main.bas:20\n"],
+    ["Fails", "before\n", "Run-time error '5': Invalid procedure call or argument\n    at Main.bas:9\n"],
+    ["UsesScreen", "", "Run-time error '35': 'ScreenUpdating' is not defined in the project or the runtime\n    at Main.bas:17\n"],
+    ["Broken", "", "Run-time error '91': Cannot read properties of null (reading 'Name')\n    at Main.bas:21\n"],
     // Past the sixteenth line of the second file, after the first's lines.
     ["MissingSheet", "", "Run-time error '9': Subscript out of range\n    at Sheets.bas:26\n"],
     // A stub of a module that did not convert: its error, and no VBA line.
@@ -60,7 +60,7 @@ describe("a project run by Node", () => {
     assert.deepEqual(node(["Fails"], "", ["--enable-source-maps"]), {
       status: 1,
       stdout: "before\n",
-      stderr: "Run-time error '5': Invalid procedure call or argument\n    at Main.bas:8\n",
+      stderr: "Run-time error '5': Invalid procedure call or argument\n    at Main.bas:9\n",
     });
   });
 
@@ -183,8 +183,8 @@ describe("a project loaded by another script", () => {
         .then(() => vba.runMacro("Nope"))
         .catch((e) => console.log(e.number, e.description));`;
     const run = spawnSync(process.execPath, ["-e", code], { encoding: "utf8", timeout: 60000 });
-    assert.equal(run.stdout, "> " + "Hello".padEnd(14) + " 42 \n> Done\n> before\n" +
-      '5 Invalid procedure call or argument {"file":"Main.bas","line":8}\n' +
+    assert.equal(run.stdout, MAIN_OUTPUT.replace(/^(?=.)/gm, "> ") + "> before\n" +
+      '5 Invalid procedure call or argument {"file":"Main.bas","line":9}\n' +
       "35 There is no macro 'Nope' in the project\n");
   });
 });
