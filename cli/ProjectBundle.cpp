@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <set>
 
+#include "AsciiText.h"
 #include "SourceMap.h"
 
 namespace {
@@ -89,12 +90,6 @@ bool isShared(TPublicNameKind kind) {
   return false;
 }
 
-std::string lowered(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
-}
-
 class TBundleWriter {
  public:
   TBundleWriter(const std::string& bundleName, const TProjectConversion& project,
@@ -165,7 +160,7 @@ void TBundleWriter::writeStubs() {
   std::set<std::string> seen;
   std::string names;
   const auto add = [&](const std::string& name) {
-    if (!seen.insert(lowered(name)).second) return;
+    if (!seen.insert(TAsciiText::lower(name)).second) return;
     names += (names.empty() ? "" : ", ") + jsonString(name);
   };
   for (const TModuleConversion& module : m_oProject.lstModules) {
@@ -207,7 +202,7 @@ void TBundleWriter::writeStart() {
   std::string text = "VBA.startProject({\n  macros: {";
   for (const TPublicName& macro : macros) {
     const bool shared = std::count_if(macros.begin(), macros.end(), [&](const TPublicName& other) {
-                          return lowered(other.sName) == lowered(macro.sName);
+                          return TAsciiText::lower(other.sName) == TAsciiText::lower(macro.sName);
                         }) > 1;
     const std::string& module = m_oProject.lstModules[macro.iModule].sModuleName;
     const std::string key = shared ? module + "." + macro.sName : macro.sName;

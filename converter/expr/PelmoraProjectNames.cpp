@@ -31,5 +31,5 @@ const TProjectName* TProjectNames::findMember(const std::string& module,
 
 bool TProjectNames::isTypeName(const std::string& name) const {
   const TProjectName* entry = find(name);
-  return entry && entry->oKind == TProjectNameKind::Type;
+  return entry && !entry->bModule && entry->oKind == TPublicNameKind::Type;
 }

@@ -9,23 +9,13 @@
 #include <unordered_map>
 #include <vector>
 
-enum class TProjectNameKind {
-  Sub,
-  Function,  // a Function, or a Property Get without parameters: called when read
-  Property,
-  Variable,
-  Constant,
-  Enum,
-  EnumMember,
-  Type,
-  Class,
-  Module,
-};
+#include "pelmora/PelmoraProject.h"
 
 struct TProjectName {
   std::string sName;  // as declared
-  TProjectNameKind oKind = TProjectNameKind::Variable;
-  std::string sModule;  // the module that declares it; the class or module itself for those
+  TPublicNameKind oKind = TPublicNameKind::Variable;
+  std::string sModule;   // the module that declares it
+  bool bModule = false;  // the name of a standard module itself, not one it declares
 };
 
 class TProjectNames {

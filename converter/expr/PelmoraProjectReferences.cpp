@@ -10,7 +10,7 @@
 namespace {
 
 bool isCalledWhenRead(const TProjectName& name) {
-  return name.oKind == TProjectNameKind::Function;
+  return !name.bModule && name.oKind == TPublicNameKind::Function;
 }
 
 }  // namespace
@@ -23,7 +23,7 @@ std::string TPelmoraExpression::projectReference(const std::string& name) {
   const TProjectName* entry = project.find(name);
   if (!entry) return name;
   std::string text = entry->sName;
-  if (entry->oKind == TProjectNameKind::Module && m_oLine.peek() == ".") {
+  if (entry->bModule && m_oLine.peek() == ".") {
     m_oLine.skipToken();  // .
     const std::string& next = m_oLine.peek();
     if (m_oLine.peekTokenType() != TTokenType::Id && !isWord(next)) return text + ".";

@@ -18,31 +18,6 @@ std::string baseName(const std::string& fileName) {
   return name;
 }
 
-TProjectNameKind projectKind(TPublicNameKind kind) {
-  switch (kind) {
-    case TPublicNameKind::Sub:
-    case TPublicNameKind::Declare:
-      return TProjectNameKind::Sub;
-    case TPublicNameKind::Function:
-      return TProjectNameKind::Function;
-    case TPublicNameKind::Property:
-      return TProjectNameKind::Property;
-    case TPublicNameKind::Variable:
-      return TProjectNameKind::Variable;
-    case TPublicNameKind::Constant:
-      return TProjectNameKind::Constant;
-    case TPublicNameKind::Enum:
-      return TProjectNameKind::Enum;
-    case TPublicNameKind::EnumMember:
-      return TProjectNameKind::EnumMember;
-    case TPublicNameKind::Type:
-      return TProjectNameKind::Type;
-    case TPublicNameKind::Class:
-      return TProjectNameKind::Class;
-  }
-  return TProjectNameKind::Variable;
-}
-
 // A module read for its names, and what it is read from.
 struct TModuleReading {
   TModuleOptions oOptions;
@@ -72,9 +47,9 @@ TProjectNames projectNames(const std::vector<TModuleReading>& readings) {
   for (const TModuleReading& reading : readings) {
     const TModuleOutline& outline = reading.oOutline;
     if (!outline.bClass)
-      names.add({outline.sName, TProjectNameKind::Module, outline.sName});
+      names.add({outline.sName, TPublicNameKind::Variable, outline.sName, true});
     for (const TPublicName& name : outline.lstPublic) {
-      const TProjectName entry{name.sName, projectKind(name.oKind), outline.sName};
+      const TProjectName entry{name.sName, name.oKind, outline.sName, false};
       names.add(entry);
       names.addMember(entry);
     }
