@@ -94,36 +94,46 @@ class TConversionRun {
   }
 
  private:
-  // The modules read first, then converted as one project, each knowing
-  // the others; then delivered in order, and bundled when asked.
+  // The modules read first and their public names learnt; then each
+  // converted knowing the others, on the workers, and delivered in order;
+  // bundled when asked.
   void convertProject(const std::vector<TInput>& inputs,
                       const std::vector<std::optional<fs::path>>& targets) {
+    constexpr size_t kUnread = static_cast<size_t>(-1);
     std::vector<TReadModule> reads;
     std::vector<TProjectModule> modules;
+    std::vector<size_t> moduleOf;  // per input: its index among the modules, or kUnread
     for (const TInput& input : inputs) {
       reads.push_back(readModule(input, m_oOptions.m_oEncoding));
+      moduleOf.push_back(reads.back().readable() ? modules.size() : kUnread);
       if (reads.back().readable())
         modules.push_back({sourceName(input.m_sPath), reads.back().m_oModule.oKind,
                            reads.back().m_oSource.m_lstLines});
     }
     TModuleOptions options;
     options.bExact = m_oOptions.m_bExact;
-    const TProjectConversion project = TPelmoraProject::convert(modules, options);
-    std::vector<TBundleSource> sources;
-    for (size_t i = 0, module = 0; i < inputs.size(); ++i) {
-      if (!reads[i].readable()) {
-        deliver(inputs[i], reads[i].m_oUnreadable, targets[i]);
-        continue;
-      }
-      const TSourceText& source = reads[i].m_oSource;
-      const TFileResult result =
-          projectModuleResult(inputs[i].m_sPath, source, project.lstModules[module++]);
-      deliver(inputs[i], result, targets[i]);
-      m_oErr << result.m_sWarnings;
-      sources.push_back({sourceName(inputs[i].m_sPath), wholeText(source), source.m_iHeaderLines,
-                         firstLine(result.m_sDiagnostic)});
-    }
-    if (!m_oOptions.m_sBundleFile.empty()) writeBundle(project, sources);
+    const TPelmoraProject project(modules, options);
+    TProjectConversion bundled;
+    bundled.lstPublicNames = project.publicNames();
+    bundled.lstModules.resize(modules.size());
+    std::vector<TBundleSource> sources(modules.size());
+    runInOrder(
+        inputs.size(), workerCount(m_oOptions),
+        [&](size_t i) {
+          return moduleOf[i] == kUnread ? TModuleConversion() : project.convertModule(moduleOf[i]);
+        },
+        [&](size_t i, TModuleConversion module) {
+          if (moduleOf[i] == kUnread) return deliver(inputs[i], reads[i].m_oUnreadable, targets[i]);
+          const TSourceText& source = reads[i].m_oSource;
+          const TFileResult result = projectModuleResult(inputs[i].m_sPath, source, module);
+          deliver(inputs[i], result, targets[i]);
+          m_oErr << result.m_sWarnings;
+          if (m_oOptions.m_sBundleFile.empty()) return;
+          sources[moduleOf[i]] = {sourceName(inputs[i].m_sPath), wholeText(source),
+                                  source.m_iHeaderLines, firstLine(result.m_sDiagnostic)};
+          bundled.lstModules[moduleOf[i]] = std::move(module);
+        });
+    if (!m_oOptions.m_sBundleFile.empty()) writeBundle(bundled, sources);
   }
 
   void writeBundle(const TProjectConversion& project, const std::vector<TBundleSource>& sources) {

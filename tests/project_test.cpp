@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,16 @@ TEST(Project, AModuleKeepsItsOwnNames) {
   }));
   const Lines& lines = project.lstModules[2].oConversion.lstLines;
   EXPECT_NE(std::find(lines.begin(), lines.end(), "  x = lvhigh + DEFAULTNAME(1);"), lines.end());
+}
+
+TEST(Project, ConvertsOneModuleAtATimeAsAllAtOnce) {
+  const std::vector<TProjectModule> modules = shop({"Sub Main()", "    x = defaultname", "End Sub"});
+  const TPelmoraProject project(modules);
+  const TProjectConversion all = TPelmoraProject::convert(modules);
+  EXPECT_EQ(project.publicNames().size(), all.lstPublicNames.size());
+  EXPECT_EQ(project.convertModule(2).oConversion.lstLines, all.lstModules[2].oConversion.lstLines);
+  EXPECT_EQ(project.convertModule(2).oConversion.lstLines[1], "  x = DefaultName();");
+  EXPECT_THROW(project.convertModule(3), std::out_of_range);
 }
 
 TEST(Project, OneModuleAloneConvertsAsConvertDoes) {

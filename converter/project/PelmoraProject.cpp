@@ -18,13 +18,19 @@ std::string baseName(const std::string& fileName) {
   return name;
 }
 
+}  // namespace
+
 // A module read for its names, and what it is read from.
-struct TModuleReading {
+struct TPelmoraProject::TReading {
   TModuleOptions oOptions;
   TPreparedSource oSource;
   TModuleOutline oOutline;
   bool bRead = false;  // false when its text could not even be prepared
 };
+
+namespace {
+
+using TModuleReading = TPelmoraProject::TReading;
 
 void readModule(const TProjectModule& module, const TModuleOptions& options,
                 TModuleReading& reading) {
@@ -90,19 +96,33 @@ std::vector<TPublicName> TProjectConversion::macros() const {
   return found;
 }
 
-TProjectConversion TPelmoraProject::convert(const std::vector<TProjectModule>& lstModules,
-                                            const TModuleOptions& options) {
-  std::vector<TModuleReading> readings(lstModules.size());
-  for (size_t i = 0; i < lstModules.size(); ++i) readModule(lstModules[i], options, readings[i]);
-  const TProjectNames names = projectNames(readings);
-
-  TProjectConversion project;
+TPelmoraProject::TPelmoraProject(const std::vector<TProjectModule>& lstModules,
+                                 const TModuleOptions& options)
+    : m_lstReadings(lstModules.size()), m_lstModules(lstModules) {
   for (size_t i = 0; i < lstModules.size(); ++i) {
-    project.lstModules.push_back(convertOne(lstModules[i], readings[i], names));
-    for (TPublicName name : readings[i].oOutline.lstPublic) {
+    readModule(lstModules[i], options, m_lstReadings[i]);
+    for (TPublicName name : m_lstReadings[i].oOutline.lstPublic) {
       name.iModule = i;
-      project.lstPublicNames.push_back(std::move(name));
+      m_lstPublicNames.push_back(std::move(name));
     }
   }
-  return project;
+  m_pNames = std::make_unique<const TProjectNames>(projectNames(m_lstReadings));
+}
+
+TPelmoraProject::~TPelmoraProject() = default;
+
+const std::vector<TPublicName>& TPelmoraProject::publicNames() const { return m_lstPublicNames; }
+
+TModuleConversion TPelmoraProject::convertModule(size_t i) const {
+  return convertOne(m_lstModules.at(i), m_lstReadings.at(i), *m_pNames);
+}
+
+TProjectConversion TPelmoraProject::convert(const std::vector<TProjectModule>& lstModules,
+                                            const TModuleOptions& options) {
+  const TPelmoraProject project(lstModules, options);
+  TProjectConversion conversion;
+  for (size_t i = 0; i < lstModules.size(); ++i)
+    conversion.lstModules.push_back(project.convertModule(i));
+  conversion.lstPublicNames = project.publicNames();
+  return conversion;
 }

@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -83,12 +84,36 @@ struct TProjectConversion {
   std::vector<TPublicName> macros() const;
 };
 
+class TProjectNames;
+
+// The project read: every module's public names known, each module ready
+// to convert knowing the others. convertModule may run on several threads
+// at once; the modules given must outlive the object.
 class TPelmoraProject {
  public:
-  TPelmoraProject() = delete;
-
   // options.bExact converts every module in exact mode; its kind and name
   // are the modules' own.
+  explicit TPelmoraProject(const std::vector<TProjectModule>& lstModules,
+                           const TModuleOptions& options = {});
+  ~TPelmoraProject();
+  TPelmoraProject(const TPelmoraProject&) = delete;
+  TPelmoraProject& operator=(const TPelmoraProject&) = delete;
+
+  // Every module's public names, module by module.
+  const std::vector<TPublicName>& publicNames() const;
+  // Module i (in the order given) converted.
+  TModuleConversion convertModule(size_t i) const;
+
+  // Reads the modules and converts them all, in order.
   static TProjectConversion convert(const std::vector<TProjectModule>& lstModules,
                                     const TModuleOptions& options = {});
+
+  // What is read of one module; the implementation's own.
+  struct TReading;
+
+ private:
+  std::vector<TReading> m_lstReadings;
+  std::vector<TPublicName> m_lstPublicNames;
+  const std::vector<TProjectModule>& m_lstModules;
+  std::unique_ptr<const TProjectNames> m_pNames;
 };
