@@ -14,7 +14,9 @@ const { writeProject, MAIN_OUTPUT } = require("./bundle-fixture.js");
 const { Chromium } = require("./chromium.js");
 
 const PAGE_WRITER = process.env.PELMORA_PAGE_WRITER || path.resolve(__dirname, "../../build/write_project_page");
-const XLSX_LIBRARY = require.resolve("exceljs/dist/exceljs.min.js");
+// The libraries' browser builds, as the packages install them.
+const PACKAGES = path.resolve(__dirname, "../../node_modules");
+const LIBRARIES = ["exceljs/dist/exceljs.min.js", "@formulajs/formulajs/lib/browser/formula.min.js"].map((file) => path.join(PACKAGES, file));
 
 describe("the project page in chromium", { timeout: 300000 }, () => {
   let folder;
@@ -26,7 +28,7 @@ describe("the project page in chromium", { timeout: 300000 }, () => {
     folder = fs.mkdtempSync(path.join(os.tmpdir(), "pelmora-page-"));
     script = writeProject(folder);
     const html = path.join(folder, "project.html");
-    fs.writeFileSync(html, execFileSync(PAGE_WRITER, [script, "Project", XLSX_LIBRARY], { maxBuffer: 1 << 26 }));
+    fs.writeFileSync(html, execFileSync(PAGE_WRITER, [script, "Project", ...LIBRARIES], { maxBuffer: 1 << 26 }));
     pageUrl = pathToFileURL(html).href;
     browser = await Chromium.launch();
   });
@@ -104,5 +106,7 @@ describe("the project page in chromium", { timeout: 300000 }, () => {
     assert.deepEqual(data.getCell("C2").value, { formula: "A2*B2", result: 10 });
     assert.equal(saved.getWorksheet("Notes").getCell("A1").value, "Checked");
     assert.equal(saved.getWorksheet("Notes").getCell("A1").font.bold, true);
+    // A function only the formula library knows: the page handed it over.
+    assert.equal(await page.evaluate(`Range("D1").Formula = '=PROPER("north sales")'; Range("D1").Value`), "North Sales");
   });
 });
