@@ -15,14 +15,17 @@
 #include "MigrationReport.h"
 #include "OrderedWorkers.h"
 #include "OutputPlan.h"
+#include "ProjectBundle.h"
 #include "RunTally.h"
+#include "RuntimeText.h"
 #include "UsageError.h"
+#include "pelmora/PelmoraProject.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string joinLines(const std::vector<std::string>& lstLines) {
+std::string textOfLines(const std::vector<std::string>& lstLines) {
   std::string text;
   for (const std::string& line : lstLines) {
     text += line;
@@ -50,6 +53,21 @@ bool isSeveralFiles(const std::vector<TInput>& lstInputs) {
   return lstInputs.size() > 1 || (lstInputs.size() == 1 && lstInputs.front().m_bFromFolder);
 }
 
+// The whole text of a module, its designer header too, for the source map.
+std::string wholeText(const TSourceText& source) {
+  std::string text;
+  for (const std::string& line : source.m_lstHeader) text += line + "\n";
+  return text + textOfLines(source.m_lstLines);
+}
+
+// The bundle's name for a module: its path as given, with forward slashes.
+std::string sourceName(const std::string& sPath) {
+  return sPath == "-" ? "<stdin>" : fs::path(sPath).generic_string();
+}
+
+// The first line of a conversion error: "FILE:LINE: error: MESSAGE".
+std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
 // One run of the converter over the inputs of the options.
 class TConversionRun {
  public:
@@ -57,22 +75,72 @@ class TConversionRun {
       : m_oOptions(options), m_oErr(oErr) {}
 
   int run() {
-    const std::vector<TInput> inputs =
-        collectInputs(m_oOptions.m_lstInputs, !m_oOptions.m_sOutputDir.empty());
+    const std::vector<TInput> inputs = collectInputs(
+        m_oOptions.m_lstInputs, !m_oOptions.m_sOutputDir.empty() || !m_oOptions.m_sBundleFile.empty());
     const auto targets = planOutputTargets(inputs, m_oOptions);
     // An output folder that cannot be made ends the run before any work.
     if (!m_oOptions.m_sOutputDir.empty())
       createFolder(m_oOptions.m_sOutputDir, m_oOptions.m_sOutputDir);
-    runInOrder(
-        inputs.size(), workerCount(m_oOptions),
-        [&](size_t i) { return convertInput(inputs[i], m_oOptions.m_oEncoding, m_oOptions.m_bExact); },
-        [&](size_t i, const TFileResult& result) { deliver(inputs[i], result, targets[i]); });
+    if (isSeveralFiles(inputs) || !m_oOptions.m_sBundleFile.empty())
+      convertProject(inputs, targets);
+    else
+      runInOrder(
+          inputs.size(), workerCount(m_oOptions),
+          [&](size_t i) { return convertInput(inputs[i], m_oOptions.m_oEncoding, m_oOptions.m_bExact); },
+          [&](size_t i, const TFileResult& result) { deliver(inputs[i], result, targets[i]); });
     writeReport();
     if (isSeveralFiles(inputs)) m_oErr << m_oTally.summary(m_oOptions.m_bNotes) << "\n";
     return m_oTally.exitStatus();
   }
 
  private:
+  // The modules read first, then converted as one project, each knowing
+  // the others; then delivered in order, and bundled when asked.
+  void convertProject(const std::vector<TInput>& inputs,
+                      const std::vector<std::optional<fs::path>>& targets) {
+    std::vector<TReadModule> reads;
+    std::vector<TProjectModule> modules;
+    for (const TInput& input : inputs) {
+      reads.push_back(readModule(input, m_oOptions.m_oEncoding));
+      if (reads.back().readable())
+        modules.push_back({sourceName(input.m_sPath), reads.back().m_oModule.oKind,
+                           reads.back().m_oSource.m_lstLines});
+    }
+    TModuleOptions options;
+    options.bExact = m_oOptions.m_bExact;
+    const TProjectConversion project = TPelmoraProject::convert(modules, options);
+    std::vector<TBundleSource> sources;
+    for (size_t i = 0, module = 0; i < inputs.size(); ++i) {
+      if (!reads[i].readable()) {
+        deliver(inputs[i], reads[i].m_oUnreadable, targets[i]);
+        continue;
+      }
+      const TSourceText& source = reads[i].m_oSource;
+      const TFileResult result =
+          projectModuleResult(inputs[i].m_sPath, source, project.lstModules[module++]);
+      deliver(inputs[i], result, targets[i]);
+      m_oErr << result.m_sWarnings;
+      sources.push_back({sourceName(inputs[i].m_sPath), wholeText(source), source.m_iHeaderLines,
+                         firstLine(result.m_sDiagnostic)});
+    }
+    if (!m_oOptions.m_sBundleFile.empty()) writeBundle(project, sources);
+  }
+
+  void writeBundle(const TProjectConversion& project, const std::vector<TBundleSource>& sources) {
+    const std::string& file = m_oOptions.m_sBundleFile;
+    try {
+      const std::string text =
+          projectBundle(runtimeText(), fs::path(file).filename().string(), project, sources);
+      if (file == "-")
+        writeStandardOutput(text);
+      else
+        replaceFile(file, text);
+    } catch (const TIoError& e) {
+      m_oErr << "pelmora: " << e.what() << "\n";
+      m_oTally.addOtherIoFailure();
+    }
+  }
+
   void deliver(const TInput& input, const TFileResult& result,
                const std::optional<fs::path>& target) {
     if (result.m_oStatus != TFileResult::TStatus::Converted) {
@@ -85,7 +153,7 @@ class TConversionRun {
       return;
     }
     try {
-      write(joinLines(result.m_lstLines), target);
+      if (m_oOptions.writesModuleJavaScript()) write(textOfLines(result.m_lstLines), target);
       // Notes are about the JavaScript written.
       if (m_oOptions.m_bNotes) m_oErr << result.m_sNotes;
       m_oTally.addConverted(result.m_iManualLines, result.m_iNotes);
