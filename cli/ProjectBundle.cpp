@@ -213,10 +213,8 @@ void TBundleWriter::writeStart() {
     const std::string key = shared ? module + "." + macro.sName : macro.sName;
     text += "\n    " + jsonString(key) + ": function () { return " + key + "(); },";
   }
-  text += "\n  },\n  sourceMap: ";
-  append(text);
   // The map names the lines above only.
-  append(m_oMap.json() + "\n});");
+  append(text + "\n  },\n  sourceMap: " + m_oMap.json() + "\n});");
 }
 
 std::vector<const TPublicName*> TBundleWriter::publicNamesOf(size_t module) const {

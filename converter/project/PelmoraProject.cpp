@@ -97,8 +97,9 @@ TModuleConversion convertOne(const TProjectModule& module, const TModuleReading&
   } catch (const std::exception& e) {
     conversion.oError = TPelmoraException(e.what());
   }
-  // A form's controls come from its designer, which the code never declares.
-  if (reading.bRead && module.oKind != TModuleKind::Form)
+  // A form's controls come from its designer, which the code never declares;
+  // a module that failed runs none of its code.
+  if (reading.bRead && !conversion.oError && module.oKind != TModuleKind::Form)
     conversion.lstUndefined = findUndefinedNames(reading.oSource, reading.oOutline, names);
   return conversion;
 }

@@ -42,6 +42,8 @@ TEST(CliOptions, KnowsWhereTheJavaScriptGoes) {
       {{"-o", "a.js", "a.bas"}, false},
       {{"--out-dir", "js", "a.bas"}, false},
       {{"--report=-", "--out-dir", "js", "a.bas"}, false},
+      {{"--bundle", "p.js", "a.bas"}, false},
+      {{"--bundle", "p.js", "-o", "-", "a.bas"}, true},
       {{"--html", "p.html", "a.bas"}, false},
       {{"--html", "p.html", "--bundle", "b.js", "a.bas"}, false},
       {{"--html=p.html", "-o", "-", "a.bas"}, true},
@@ -49,6 +51,14 @@ TEST(CliOptions, KnowsWhereTheJavaScriptGoes) {
   for (const auto& [args, toStandardOutput] : kCases)
     EXPECT_EQ(parseCliOptions(args).writesJavaScriptToStandardOutput(), toStandardOutput)
         << args.front();
+}
+
+TEST(CliOptions, ABundleAloneWritesNoModuleOfItsOwn) {
+  const TCliOptions bundle = parseCliOptions({"--bundle=p.js", "src"});
+  EXPECT_EQ(bundle.m_sBundleFile, "p.js");
+  EXPECT_FALSE(bundle.writesModuleJavaScript());
+  EXPECT_TRUE(parseCliOptions({"--bundle", "p.js", "--out-dir", "js", "src"}).writesModuleJavaScript());
+  EXPECT_TRUE(parseCliOptions({"a.bas"}).writesModuleJavaScript());
 }
 
 TEST(CliOptions, StandardInputWhenNoFileIsGiven) {
@@ -77,6 +87,8 @@ TEST(CliOptions, RefusesWhatCannotBeCarriedOut) {
       {{"--report", "-", "a.bas"}, "--report - needs -o FILE or --out-dir DIR for the JavaScript"},
       {{"--report", "-", "-o", "-"},
        "--report - needs -o FILE or --out-dir DIR for the JavaScript"},
+      {{"--bundle"}, "option --bundle needs a value"},
+      {{"--bundle", "-", "--report", "-", "a.bas"}, "--bundle - needs the other output in a file"},
       {{"--html"}, "option --html needs a value"},
       {{"--html", "-", "--bundle", "-", "a.bas"}, "--html - needs the other output in a file"},
       {{"--html", "-", "--report", "-", "a.bas"}, "--html - needs the other output in a file"},

@@ -12,9 +12,10 @@
 // class. A module converted alone (TPelmora) converts as before.
 //
 // A module that fails to convert does not stop the others: its entry
-// holds the error instead of the conversion. Each module also lists the
-// names it reads or calls that neither the project, nor the runtime, nor
-// the module itself defines (TUndefinedName), at their first line.
+// holds the error instead of the conversion. Each module converted, but a
+// form (whose controls only its designer declares), also lists the names
+// it reads or calls that neither the project, nor the runtime, nor the
+// module itself defines (TUndefinedName), at their first line.
 #pragma once
 
 #include <cstdint>
@@ -74,7 +75,7 @@ struct TModuleConversion {
 
 struct TProjectConversion {
   std::vector<TModuleConversion> lstModules;  // in the order given
-  // Every module's public names, in module then source order.
+  // Every module's public names, module by module.
   std::vector<TPublicName> lstPublicNames;
 
   // The public Subs without parameters of the standard modules: what a
