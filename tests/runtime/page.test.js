@@ -141,8 +141,14 @@ describe("the page of a converted project", { timeout: 300000 }, () => {
     const html = path.join(folder, name + ".html");
     const bundle = path.join(folder, name + ".js");
     execFileSync(CONVERTER, ["--html", html, "--bundle", bundle, ...inputs], { cwd, stdio: "pipe" });
-    return { url: pathToFileURL(html).href, bundle };
+    return { url: pathToFileURL(html).href, html, bundle };
   }
+
+  it("writes into the page the script it writes as the bundle", () => {
+    const shop = convert("same", ["shop"], path.join(__dirname, "projects"));
+    const script = fs.readFileSync(shop.bundle, "utf8").replace(/<(?=\/script|!--)/gi, "\\x3C");
+    assert.ok(fs.readFileSync(shop.html, "utf8").includes(`<script>${script}//# sourceURL=project.js\n</script>`));
+  });
 
   it("shows at page.html#Main what Node prints, and runs a clicked macro", async () => {
     const shop = convert("shop", ["shop"], path.join(__dirname, "projects"));
