@@ -73,6 +73,10 @@ void checkCombination(const TCliOptions& options) {
   if (options.m_sBundleFile == "-" &&
       (options.writesJavaScriptToStandardOutput() || options.m_sReportFile == "-"))
     throw TUsageError("--bundle - needs the other output in a file");
+  if (options.m_sPageFile == "-" &&
+      (options.writesJavaScriptToStandardOutput() || options.m_sReportFile == "-" ||
+       options.m_sBundleFile == "-"))
+    throw TUsageError("--html - needs the other output in a file");
 }
 
 }  // namespace
@@ -102,6 +106,8 @@ TCliOptions parseCliOptions(const std::vector<std::string>& lstArgs) {
       options.m_sOutputDir = value;
     } else if (cursor.takeValue(arg, "", "--bundle", value)) {
       options.m_sBundleFile = value;
+    } else if (cursor.takeValue(arg, "", "--html", value)) {
+      options.m_sPageFile = value;
     } else if (cursor.takeValue(arg, "", "--report", value)) {
       options.m_sReportFile = value;
     } else if (cursor.takeValue(arg, "", "--encoding", value)) {
@@ -122,6 +128,7 @@ std::string usageText() {
   return "Usage: pelmora [OPTION]... [FILE]...\n"
          "       pelmora [OPTION]... --out-dir DIR FOLDER|FILE...\n"
          "       pelmora [OPTION]... --bundle FILE.js FOLDER|FILE...\n"
+         "       pelmora [OPTION]... --html FILE.html FOLDER|FILE...\n"
          "Convert VBA modules (.bas, .cls, .frm) to JavaScript.\n"
          "\n"
          "With no FILE, or when FILE is -, read standard input. The JavaScript goes to\n"
@@ -137,6 +144,10 @@ std::string usageText() {
          "                         runtime and every module, with a source map;\n"
          "                         'node FILE.js' lists its macros, 'node FILE.js\n"
          "                         MACRO' runs one\n"
+         "      --html FILE.html   write the same script as one page that needs no\n"
+         "                         network: a button per macro, an output pane, a\n"
+         "                         workbook to open and download; FILE.html#MACRO\n"
+         "                         runs MACRO at once\n"
          "      --exact            keep VBA's meaning where the line-by-line output\n"
          "                         does not: start values of declared variables,\n"
          "                         VBA's conversions, operators and date literals\n"
@@ -160,7 +171,7 @@ std::string usageText() {
          "'FILE:LINE: error: MESSAGE' with the line below it, and nothing is written\n"
          "for it; the others go on.\n"
          "\n"
-         "Several modules (a folder, several files, or --bundle) convert as one\n"
+         "Several modules (a folder, several files, --bundle or --html) convert as one\n"
          "project: each knows the others' public names, and a name that neither\n"
          "the project nor the runtime defines is told as\n"
          "'FILE:LINE: warning: 'NAME' is not defined in the project or the runtime\n"

@@ -15,7 +15,9 @@
 #include "MigrationReport.h"
 #include "OrderedWorkers.h"
 #include "OutputPlan.h"
+#include "PageLibraries.h"
 #include "ProjectBundle.h"
+#include "ProjectPage.h"
 #include "RunTally.h"
 #include "RuntimeText.h"
 #include "UsageError.h"
@@ -76,12 +78,12 @@ class TConversionRun {
 
   int run() {
     const std::vector<TInput> inputs = collectInputs(
-        m_oOptions.m_lstInputs, !m_oOptions.m_sOutputDir.empty() || !m_oOptions.m_sBundleFile.empty());
+        m_oOptions.m_lstInputs, !m_oOptions.m_sOutputDir.empty() || m_oOptions.bundlesProject());
     const auto targets = planOutputTargets(inputs, m_oOptions);
     // An output folder that cannot be made ends the run before any work.
     if (!m_oOptions.m_sOutputDir.empty())
       createFolder(m_oOptions.m_sOutputDir, m_oOptions.m_sOutputDir);
-    if (isSeveralFiles(inputs) || !m_oOptions.m_sBundleFile.empty())
+    if (isSeveralFiles(inputs) || m_oOptions.bundlesProject())
       convertProject(inputs, targets);
     else
       runInOrder(
@@ -128,19 +130,45 @@ class TConversionRun {
           const TFileResult result = projectModuleResult(inputs[i].m_sPath, source, module);
           deliver(inputs[i], result, targets[i]);
           m_oErr << result.m_sWarnings;
-          if (m_oOptions.m_sBundleFile.empty()) return;
+          if (!m_oOptions.bundlesProject()) return;
           sources[moduleOf[i]] = {sourceName(inputs[i].m_sPath), wholeText(source),
                                   source.m_iHeaderLines, firstLine(result.m_sDiagnostic)};
           bundled.lstModules[moduleOf[i]] = std::move(module);
         });
-    if (!m_oOptions.m_sBundleFile.empty()) writeBundle(bundled, sources);
+    if (m_oOptions.bundlesProject()) writeBundle(bundled, sources);
   }
 
+  // The bundle's script, as a file, as a page, or both.
   void writeBundle(const TProjectConversion& project, const std::vector<TBundleSource>& sources) {
-    const std::string& file = m_oOptions.m_sBundleFile;
+    const std::string& bundleFile = m_oOptions.m_sBundleFile;
+    const std::string& pageFile = m_oOptions.m_sPageFile;
+    const std::string text = projectBundle(runtimeText(), bundleName(), project, sources);
+    if (!bundleFile.empty()) writeOutput(bundleFile, text);
+    if (!pageFile.empty()) {
+      const std::vector<std::string> libraries = {std::string(xlsxLibraryText()),
+                                                  std::string(formulaLibraryText())};
+      writeOutput(pageFile, projectPage(text, pageTitle(), libraries));
+    }
+  }
+
+  // The source map's name for the script: the bundle's file, or for a page
+  // alone the page's name with .js.
+  std::string bundleName() const {
+    if (!m_oOptions.m_sBundleFile.empty() && m_oOptions.m_sBundleFile != "-")
+      return fs::path(m_oOptions.m_sBundleFile).filename().string();
+    if (!m_oOptions.m_sPageFile.empty() && m_oOptions.m_sPageFile != "-")
+      return fs::path(m_oOptions.m_sPageFile).stem().string() + ".js";
+    return "project.js";
+  }
+
+  std::string pageTitle() const {
+    const fs::path page(m_oOptions.m_sPageFile);
+    return m_oOptions.m_sPageFile == "-" ? std::string("Project") : page.stem().string();
+  }
+
+  // A file of the run's own (bundle, page, report): "-" is standard output.
+  void writeOutput(const std::string& file, const std::string& text) {
     try {
-      const std::string text =
-          projectBundle(runtimeText(), fs::path(file).filename().string(), project, sources);
       if (file == "-")
         writeStandardOutput(text);
       else
@@ -190,17 +218,7 @@ class TConversionRun {
   }
 
   void writeReport() {
-    const std::string& file = m_oOptions.m_sReportFile;
-    if (file.empty()) return;
-    try {
-      if (file == "-")
-        writeStandardOutput(m_oReport.text());
-      else
-        replaceFile(file, m_oReport.text());
-    } catch (const TIoError& e) {
-      m_oErr << "pelmora: " << e.what() << "\n";
-      m_oTally.addOtherIoFailure();
-    }
+    if (!m_oOptions.m_sReportFile.empty()) writeOutput(m_oOptions.m_sReportFile, m_oReport.text());
   }
 
   const TCliOptions& m_oOptions;

@@ -95,7 +95,7 @@ constexpr std::string_view kPageScript = R"(
   });
 
   const canOpenWorkbooks = typeof ExcelJS === "object" && ExcelJS !== null;
-  if (canOpenWorkbooks) VBA.UseXlsxLibrary(ExcelJS);
+  if (canOpenWorkbooks) VBA.UseXlsxLibrary(ExcelJS, typeof formulajs === "object" ? formulajs : undefined);
   else $("workbook").hidden = true;
 
   const buttons = [];
@@ -168,6 +168,14 @@ constexpr std::string_view kPageScript = R"(
 })();
 )";
 
+// A library's link to its source map names a file beside it, which the
+// page does not have.
+std::string withoutSourceMapLink(const std::string& script) {
+  const size_t link = script.rfind("\n//# sourceMappingURL=");
+  if (link == std::string::npos || script.find('\n', link + 1) < script.size() - 1) return script;
+  return script.substr(0, link + 1);
+}
+
 // The text starts right after <script>: its first line is the script's.
 void appendScript(std::string& page, std::string_view text) {
   page += "<script>";
@@ -190,7 +198,8 @@ std::string inlineScriptText(const std::string& script) {
   return safe;
 }
 
-std::string projectPage(const std::string& bundleText, const std::string& title, const std::string& xlsxLibrary) {
+std::string projectPage(const std::string& bundleText, const std::string& title,
+                        const std::vector<std::string>& libraryScripts) {
   const std::string heading = htmlText(title);
   std::string page = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
                      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
@@ -202,7 +211,7 @@ std::string projectPage(const std::string& bundleText, const std::string& title,
   page += "<section><span id=\"status\"></span> <button type=\"button\" id=\"clear\">Clear</button></section>\n";
   page += "<pre id=\"output\"></pre>\n<pre id=\"error\" hidden></pre>\n";
   page += "<dialog id=\"message\"><div id=\"message-text\"></div><button type=\"button\" id=\"message-ok\">OK</button></dialog>\n";
-  if (!xlsxLibrary.empty()) appendScript(page, xlsxLibrary);
+  for (const std::string& library : libraryScripts) appendScript(page, withoutSourceMapLink(library));
   std::string bundle = bundleText;
   if (!bundle.empty() && bundle.back() != '\n') bundle += '\n';
   bundle += "//# sourceURL=";

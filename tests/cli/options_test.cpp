@@ -26,6 +26,12 @@ TEST(CliOptions, ReadsEveryForm) {
   EXPECT_EQ(more.m_iJobs, 2u);
   EXPECT_EQ(more.m_sReportFile, "r.csv");
   EXPECT_EQ(more.m_lstInputs, (Args{"a.bas", "src"}));
+
+  const TCliOptions project = parseCliOptions({"--html", "shop.html", "--bundle=shop.js", "src"});
+  EXPECT_EQ(project.m_sPageFile, "shop.html");
+  EXPECT_EQ(project.m_sBundleFile, "shop.js");
+  EXPECT_TRUE(project.bundlesProject());
+  EXPECT_FALSE(project.writesModuleJavaScript());
 }
 
 TEST(CliOptions, KnowsWhereTheJavaScriptGoes) {
@@ -38,6 +44,9 @@ TEST(CliOptions, KnowsWhereTheJavaScriptGoes) {
       {{"--report=-", "--out-dir", "js", "a.bas"}, false},
       {{"--bundle", "p.js", "a.bas"}, false},
       {{"--bundle", "p.js", "-o", "-", "a.bas"}, true},
+      {{"--html", "p.html", "a.bas"}, false},
+      {{"--html", "p.html", "--bundle", "b.js", "a.bas"}, false},
+      {{"--html=p.html", "-o", "-", "a.bas"}, true},
   };
   for (const auto& [args, toStandardOutput] : kCases)
     EXPECT_EQ(parseCliOptions(args).writesJavaScriptToStandardOutput(), toStandardOutput)
@@ -80,6 +89,10 @@ TEST(CliOptions, RefusesWhatCannotBeCarriedOut) {
        "--report - needs -o FILE or --out-dir DIR for the JavaScript"},
       {{"--bundle"}, "option --bundle needs a value"},
       {{"--bundle", "-", "--report", "-", "a.bas"}, "--bundle - needs the other output in a file"},
+      {{"--html"}, "option --html needs a value"},
+      {{"--html", "-", "--bundle", "-", "a.bas"}, "--html - needs the other output in a file"},
+      {{"--html", "-", "--report", "-", "a.bas"}, "--html - needs the other output in a file"},
+      {{"--html", "-", "-o", "-", "a.bas"}, "--html - needs the other output in a file"},
   };
   for (const auto& [args, message] : kCases) {
     try {

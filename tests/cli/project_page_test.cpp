@@ -31,16 +31,19 @@ TEST(ProjectPage, InlineScriptsCannotCloseTheirElement) {
 
 TEST(ProjectPage, HoldsTheBundleWithItsOwnNameAndLoadsNothingFromElsewhere) {
   const std::string bundle = "Debug.Print(\"</script><!--\");\nVBA.startProject({ macros: {} });";
-  const std::string page = projectPage(bundle, "Sales <2024> & \"more\"", "var ExcelJS = {}; // </script>");
+  const std::string page = projectPage(bundle, "Sales <2024> & \"more\"",
+                                       {"var ExcelJS = {}; // </script>\n//# sourceMappingURL=exceljs.min.js.map\n",
+                                        "var formulajs = {};\n//# sourceMappingURL=formula.min.js.map"});
   EXPECT_NE(page.find("<title>Sales &lt;2024&gt; &amp; &quot;more&quot;</title>"), std::string::npos);
   EXPECT_NE(page.find("Debug.Print(\"\\x3C/script>\\x3C!--\");\nVBA.startProject({ macros: {} });\n//# sourceURL=project.js\n</script>"),
             std::string::npos);
-  EXPECT_NE(page.find("var ExcelJS = {}; // \\x3C/script>"), std::string::npos);
-  // The library, the bundle and the page's own script.
-  EXPECT_EQ(occurrences(page, "<script>"), 3u);
-  EXPECT_EQ(occurrences(page, "</script>"), 3u);
-  EXPECT_LT(page.find("var ExcelJS"), page.find("VBA.startProject"));
-  for (const char* remote : {"src=", "href=", "http:", "https:", "url(", "@import"}) {
+  EXPECT_NE(page.find("<script>var ExcelJS = {}; // \\x3C/script>\n\n</script>"), std::string::npos);
+  EXPECT_NE(page.find("<script>var formulajs = {};\n\n</script>"), std::string::npos);
+  // The libraries, the bundle and the page's own script.
+  EXPECT_EQ(occurrences(page, "<script>"), 4u);
+  EXPECT_EQ(occurrences(page, "</script>"), 4u);
+  EXPECT_LT(page.find("var formulajs"), page.find("VBA.startProject"));
+  for (const char* remote : {"src=", "href=", "http:", "https:", "url(", "@import", "sourceMappingURL=f", "sourceMappingURL=e"}) {
     EXPECT_EQ(page.find(remote), std::string::npos) << remote;
   }
 }

@@ -1,9 +1,10 @@
 // The project page of a script, for the browser tests:
-//   write_project_page BUNDLE.js TITLE [XLSX_LIBRARY.js] > page.html
+//   write_project_page BUNDLE.js TITLE [LIBRARY.js]... > page.html
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "ProjectPage.h"
 
@@ -20,12 +21,14 @@ std::string fileText(const char* path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3 || argc > 4) {
-    std::cerr << "usage: write_project_page BUNDLE.js TITLE [XLSX_LIBRARY.js]\n";
+  if (argc < 3) {
+    std::cerr << "usage: write_project_page BUNDLE.js TITLE [LIBRARY.js]...\n";
     return 2;
   }
   try {
-    std::cout << projectPage(fileText(argv[1]), argv[2], argc == 4 ? fileText(argv[3]) : std::string());
+    std::vector<std::string> libraries;
+    for (int i = 3; i < argc; ++i) libraries.push_back(fileText(argv[i]));
+    std::cout << projectPage(fileText(argv[1]), argv[2], libraries);
   } catch (const std::exception& e) {
     std::cerr << "write_project_page: " << e.what() << "\n";
     return 1;
