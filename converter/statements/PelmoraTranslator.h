@@ -17,6 +17,7 @@
 #include "pelmora/PelmoraException.h"
 #include "pelmora/PelmoraNotes.h"
 #include "source/PelmoraConv.h"
+#include "statements/PelmoraErrorFlow.h"
 #include "statements/PelmoraWriter.h"
 
 class TClassNames;
@@ -83,6 +84,9 @@ class TPelmoraTranslator {
   void writeLine(const std::string& first, const Pieces&... rest) {
     m_oWriter.writeLine(first, rest...);
   }
+  void writeLineWithoutComment(std::string text) {
+    m_oWriter.writeLineWithoutComment(std::move(text));
+  }
   static std::string markManual(const std::string& text) {
     return TPelmoraWriter::markManual(text);
   }
@@ -145,6 +149,10 @@ class TPelmoraTranslator {
   void translateFunction();
   std::string translateParameters();
   void writeExactFunctionResult(const std::string& name, const std::string& declaredResult);
+  // The body up to `closer`; in exact mode in the form its error handling
+  // needs. Gives true when it wrote the procedure's last return, `finalReturn`.
+  bool translateProcedureBody(std::string_view closer, TAtEnd atEnd,
+                              const std::string& finalReturn);
   void translateExit();
 
   // Conditionals.
@@ -186,6 +194,24 @@ class TPelmoraTranslator {
   void translateWith();
   void translateOnError();
 
+  // Error handling and jumps in exact mode (PelmoraErrorHandling.cpp).
+  void translateSteps(std::string_view closer, TAtEnd atEnd, const std::string& finalReturn);
+  void translateStepsBody(std::string_view closer, TAtEnd atEnd);
+  bool takeStep();
+  void writeStepsCatch();
+  // The current statement is a label of the procedure's level: gives its name.
+  std::string labelAhead();
+  // A GoTo, Resume or On Error statement (a PUNT token) written with VBA's
+  // meaning; false when it is left to the line-by-line form.
+  bool translateExactJump(const std::string& token);
+  // "On Error Resume Next", "On Error GoTo 0" or "On Error GoTo label".
+  void translateExactOnError(const std::string& target);
+  // Takes the GoTo or Resume and its target; `resets` ends a running handler.
+  void translateJump(const std::string& step, const std::string& resets);
+  // An assignment or call that catches its own error while On Error Resume
+  // Next is in force.
+  void translateTrapping(bool isCall);
+
   // Notes of declarations and Option statements (PelmoraStatementNotes.cpp).
   // Each returns true when it gave a note.
   bool noteStartValue(const std::string& type);
@@ -207,4 +233,8 @@ class TPelmoraTranslator {
   int m_iWithNewCount = 0;     // "With New" blocks so far: each names its object
   int32_t m_iStartValueNoteLine = 0;  // the source line of the last note on start values
   std::vector<TModuleStatement>* m_pModuleStatements = nullptr;  // a class module's
+  TErrorFlow m_oErrorFlow;           // the procedure's, in exact mode
+  bool m_bTrapsEachStatement = false;  // On Error Resume Next in force, as the lines read
+  bool m_bExitClearsErr = false;       // Exit Sub and Exit Function clear Err here
+  int m_iNextStep = 1;                 // the next statement's step (TErrorFlow::bStatementSteps)
 };
