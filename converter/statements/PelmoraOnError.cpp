@@ -56,22 +56,22 @@ void TPelmoraTranslator::translateOnError() {
     m_oConv.advance();
     return;
   }
+  // Exact mode found the label as declared, in any letter case, and keeps
+  // a statement after it on its line.
+  const std::string handler = m_bExact ? m_oErrorFlow.lstLabels.front() : label;
   TBlockScope block(*this, kGoToBlock);
   writeLine("try {");
   {
     TPelmoraWriter::TIndent tryPart(m_oWriter);
     m_oConv.advance();
-    // Exact mode found the label as declared, in any letter case, and keeps
-    // a statement after it on its line.
-    translateUntil({m_bExact ? m_oErrorFlow.lstLabels.front() : label}, TAtEnd::Fail);
-    if (m_bExact) {
-      ln.skipToken();
-      nextStatementAfterBlock();
-    } else {
-      m_oConv.advance();  // the label line
-    }
+    translateUntil({handler}, TAtEnd::Fail);
   }
-  writeLine("} catch(e) { // ", label);
+  if (m_bExact) {
+    writeExactCatch(handler);
+  } else {
+    m_oConv.advance();  // the label line
+    writeLine("} catch(e) { // ", label);
+  }
   {
     TPelmoraWriter::TIndent catchPart(m_oWriter);
     if (m_bExact) writeLineWithoutComment("VBA.Caught(e);");
@@ -80,4 +80,18 @@ void TPelmoraTranslator::translateOnError() {
     if (m_bExact) writeLineWithoutComment("Err.Clear();");
   }
   writeLine("}");
+}
+
+// The label line's comment goes with the catch line, unless a statement
+// follows the label on its line.
+void TPelmoraTranslator::writeExactCatch(const std::string& label) {
+  TPelmoraLine& ln = line();
+  ln.skipToken();  // the label
+  if (ln.peek() == ":") ln.skipToken();
+  if (!trimView(ln.peek()).empty()) {
+    writeLineWithoutComment("} catch(e) { // " + label);
+    return;
+  }
+  writeLine("} catch(e) { // ", label);
+  m_oConv.advance();
 }

@@ -193,6 +193,8 @@ class TPelmoraTranslator {
                            std::string& previous);
   void translateWith();
   void translateOnError();
+  // The catch line at the handler's label, which it takes.
+  void writeExactCatch(const std::string& label);
 
   // Error handling and jumps in exact mode (PelmoraErrorHandling.cpp).
   void translateSteps(std::string_view closer, TAtEnd atEnd, const std::string& finalReturn);
