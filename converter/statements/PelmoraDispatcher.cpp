@@ -69,6 +69,8 @@ void TPelmoraTranslator::translate() {
     translateOnError();
   } else if (type == TTokenType::Id && isEnumHeader()) {
     translateEnum();
+  } else if (type == TTokenType::Id && m_bExact && isLoopEndLabelAhead()) {
+    translateLoopEndLabel();
   } else if (type == TTokenType::Id || token == ".") {
     if (m_bTrapsEachStatement)
       translateTrapping(false);

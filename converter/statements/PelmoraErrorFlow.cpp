@@ -1,6 +1,7 @@
 #include "statements/PelmoraErrorFlow.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/PelmoraText.h"
 #include "lexer/PelmoraLine.h"
@@ -52,15 +53,21 @@ bool isKeywordBeforeColon(std::string_view word) {
   return isOneOf(word, {"else", "do", "loop", "next", "wend", "resume", "stop", "end", "return"});
 }
 
-int depthChange(const std::vector<std::string>& w) {
+enum class TBlockChange { None, OpensLoop, OpensBlock, Closes, ClosesTesting };
+
+TBlockChange blockChange(const std::vector<std::string>& w) {
   const std::string& first = w[0];
   const std::string second = w.size() > 1 ? w[1] : "";
-  if (isOneOf(first, {"for", "do", "while", "with"})) return 1;
-  if (first == "select" && second == "case") return 1;
-  if (first == "if" && w.back() == "then") return 1;
-  if (isOneOf(first, {"next", "loop", "wend"})) return -1;
-  if (first == "end" && isOneOf(second, {"if", "select", "with", "while"})) return -1;
-  return 0;
+  if (isOneOf(first, {"for", "do", "while"})) return TBlockChange::OpensLoop;
+  if (first == "with" || (first == "select" && second == "case") ||
+      (first == "if" && w.back() == "then"))
+    return TBlockChange::OpensBlock;
+  // A loop that tests at its end: a continue would pass over the test.
+  if (first == "loop" && w.size() > 1) return TBlockChange::ClosesTesting;
+  if (isOneOf(first, {"next", "loop", "wend"})) return TBlockChange::Closes;
+  if (first == "end" && isOneOf(second, {"if", "select", "with", "while"}))
+    return TBlockChange::Closes;
+  return TBlockChange::None;
 }
 
 bool endsProcedure(const std::vector<std::string>& w) {
@@ -68,8 +75,17 @@ bool endsProcedure(const std::vector<std::string>& w) {
 }
 
 // What the lines of one procedure hold.
+// A GoTo inside a loop, or a label that ends a loop's body.
+struct TLoopPlace {
+  int32_t iLine;  // the prepared line
+  std::string sLabel;
+  int iLoop;  // the innermost loop, numbered from 1
+};
+
 struct TProcedureReading {
   std::vector<std::string> lstTopLabels;
+  std::vector<TLoopPlace> lstLoopJumps;
+  std::vector<TLoopPlace> lstLoopEnds;
   std::vector<std::string> lstHandlers;  // targets of On Error GoTo
   std::vector<std::string> lstJumps;     // targets of GoTo and Resume label
   int iOnErrorStatements = 0;
@@ -92,18 +108,24 @@ struct TProcedureReading {
 class TProcedureReader {
  public:
   // One statement; false at the procedure's end.
-  bool read(std::string_view statement, bool firstOnLine);
+  bool read(std::string_view statement, bool firstOnLine, int32_t line);
   const TProcedureReading& reading() const { return m_oReading; }
 
  private:
   void readOnError(const std::vector<std::string>& w);
+  void readLabel(std::string_view label, int32_t line);
+  void readBlockChange(TBlockChange change);
+  // The innermost loop open, or 0.
+  int innermostLoop() const;
 
   TProcedureReading m_oReading;
-  int m_iDepth = 0;
+  std::vector<int> m_lstBlocks;  // open blocks: a loop's number, 0 for others
+  int m_iLoops = 0;
   bool m_bLastWasExit = false;
+  std::optional<TLoopPlace> m_oLabelInLoop;  // the statement before, when one
 };
 
-bool TProcedureReader::read(std::string_view statement, bool firstOnLine) {
+bool TProcedureReader::read(std::string_view statement, bool firstOnLine, int32_t line) {
   const std::vector<std::string> w = wordsOf(statement);
   if (w.empty()) return true;
   if (endsProcedure(w)) return false;
@@ -111,24 +133,54 @@ bool TProcedureReader::read(std::string_view statement, bool firstOnLine) {
   if (firstOnLine && w.size() == 1 && isName(statement) && !isKeywordBeforeColon(w[0]) &&
       statement.size() == w[0].size()) {
     // A label: only a label is followed by ":" with nothing else before it.
-    if (m_iDepth == 0) {
-      r.lstTopLabels.emplace_back(statement);
-      if (!m_bLastWasExit || r.lstHandlers.empty()) r.bExitBeforeLabel = false;
-    }
+    readLabel(statement, line);
     return true;
   }
   if (w[0] == "on" && w.size() > 1 && w[1] == "error") readOnError(w);
-  if (w[0] == "goto" && w.size() == 2) r.lstJumps.push_back(w[1]);
+  if (w[0] == "goto" && w.size() == 2) {
+    r.lstJumps.push_back(w[1]);
+    if (innermostLoop() != 0) r.lstLoopJumps.push_back({line, w[1], innermostLoop()});
+  }
   if (w[0] == "resume") {
     if (w.size() == 1 || w[1] == "0" || w[1] == "next")
       r.bStatementResume = true;
     else
       r.lstJumps.push_back(w[1]);
   }
-  if (m_iDepth == 0) m_bLastWasExit = w[0] == "exit" && w.size() > 1 &&
-                                      isOneOf(w[1], {"sub", "function", "property"});
-  m_iDepth = std::max(0, m_iDepth + depthChange(w));
+  if (m_lstBlocks.empty())
+    m_bLastWasExit = w[0] == "exit" && w.size() > 1 && isOneOf(w[1], {"sub", "function", "property"});
+  readBlockChange(blockChange(w));
   return true;
+}
+
+void TProcedureReader::readLabel(std::string_view label, int32_t line) {
+  TProcedureReading& r = m_oReading;
+  if (m_lstBlocks.empty()) {
+    r.lstTopLabels.emplace_back(label);
+    if (!m_bLastWasExit || r.lstHandlers.empty()) r.bExitBeforeLabel = false;
+  } else if (m_lstBlocks.back() != 0) {
+    m_oLabelInLoop = TLoopPlace{line, std::string(label), m_lstBlocks.back()};
+    return;
+  }
+  m_oLabelInLoop.reset();
+}
+
+// A label right before its loop's closing line ends the loop's body.
+void TProcedureReader::readBlockChange(TBlockChange change) {
+  if (change == TBlockChange::Closes && m_oLabelInLoop && !m_lstBlocks.empty() &&
+      m_lstBlocks.back() == m_oLabelInLoop->iLoop)
+    m_oReading.lstLoopEnds.push_back(*m_oLabelInLoop);
+  m_oLabelInLoop.reset();
+  if (change == TBlockChange::OpensLoop) m_lstBlocks.push_back(++m_iLoops);
+  if (change == TBlockChange::OpensBlock) m_lstBlocks.push_back(0);
+  const bool closes = change == TBlockChange::Closes || change == TBlockChange::ClosesTesting;
+  if (closes && !m_lstBlocks.empty()) m_lstBlocks.pop_back();
+}
+
+int TProcedureReader::innermostLoop() const {
+  for (auto it = m_lstBlocks.rbegin(); it != m_lstBlocks.rend(); ++it)
+    if (*it != 0) return *it;
+  return 0;
 }
 
 void TProcedureReader::readOnError(const std::vector<std::string>& w) {
@@ -137,7 +189,7 @@ void TProcedureReader::readOnError(const std::vector<std::string>& w) {
   if (w.size() == 4 && w[2] == "resume" && w[3] == "next") r.bResumeNext = true;
   if (w.size() != 4 || w[2] != "goto" || w[3] == "0") return;
   r.lstHandlers.push_back(w[3]);
-  r.bHandlerAtTop = m_iDepth == 0;
+  r.bHandlerAtTop = m_lstBlocks.empty();
 }
 
 // A single handler at the procedure's level, reached only by an error, and
@@ -148,7 +200,26 @@ bool suitsTryCatch(const TProcedureReading& r) {
          r.bExitBeforeLabel && r.lstJumps.empty() && !r.bStatementResume;
 }
 
+// "GoTo NextRow" inside the loop whose body "NextRow:" ends is a continue.
+void addContinues(const TProcedureReading& r, TErrorFlow& flow) {
+  for (const TLoopPlace& jump : r.lstLoopJumps) {
+    for (const TLoopPlace& end : r.lstLoopEnds) {
+      if (end.iLoop != jump.iLoop || !equalsIgnoringAsciiCase(end.sLabel, jump.sLabel)) continue;
+      flow.lstContinues.push_back(jump.iLine);
+      if (!flow.isLoopEnd(end.iLine)) flow.lstLoopEnds.push_back(end.iLine);
+    }
+  }
+}
+
 }  // namespace
+
+bool TErrorFlow::continuesAt(int32_t line) const {
+  return std::find(lstContinues.begin(), lstContinues.end(), line) != lstContinues.end();
+}
+
+bool TErrorFlow::isLoopEnd(int32_t line) const {
+  return std::find(lstLoopEnds.begin(), lstLoopEnds.end(), line) != lstLoopEnds.end();
+}
 
 std::string TErrorFlow::labelNamed(std::string_view name) const {
   for (const std::string& label : lstLabels)
@@ -167,7 +238,7 @@ TErrorFlow scanErrorFlow(const TPelmoraConv& conv, int32_t header) {
     const TCodeView view(text);
     bool first = true;
     for (const std::string_view statement : statementsOf(view.code())) {
-      more = reader.read(statement, first && statement.size() < view.code().size());
+      more = reader.read(statement, first && statement.size() < view.code().size(), i);
       first = false;
       if (!more) break;
     }
@@ -175,6 +246,7 @@ TErrorFlow scanErrorFlow(const TPelmoraConv& conv, int32_t header) {
   const TProcedureReading& r = reader.reading();
   TErrorFlow flow;
   flow.lstLabels = r.lstTopLabels;
+  addContinues(r, flow);
   if (suitsTryCatch(r)) {
     flow.oForm = TErrorFlow::TForm::TryCatch;
   } else if (r.bStatementResume || r.anyTopLabel(r.lstHandlers) || r.anyTopLabel(r.lstJumps)) {

@@ -22,6 +22,13 @@ struct TErrorFlow {
   // Resume or Resume Next: each statement at the procedure's level is a step
   // of its own, so that the failing one can be run again or passed.
   bool bStatementSteps = false;
+  // The prepared lines of each GoTo that goes to the end of its own loop's
+  // body, and of the labels that end a loop's body and are gone to so.
+  std::vector<int32_t> lstContinues;
+  std::vector<int32_t> lstLoopEnds;
+
+  bool continuesAt(int32_t line) const;
+  bool isLoopEnd(int32_t line) const;
 
   // The label as declared, or "" when `name` is no label of the procedure's
   // own level (labels are compared without regard to case).

@@ -20,7 +20,8 @@
 // the step that failed while its handler runs (null otherwise): an error
 // then leaves the procedure, as it does in VBA. With Resume or Resume Next
 // each statement at the procedure's level is a numbered step that records
-// itself. Labels inside blocks are no steps: jumps to them stay for manual
+// itself. Labels inside blocks are no steps: a GoTo to the label that ends
+// its loop's body continues the loop, other jumps to them stay for manual
 // work. "On Error Resume Next" has each statement after it catch its own
 // error.
 #include "base/PelmoraText.h"
@@ -132,17 +133,27 @@ void TPelmoraTranslator::writeStepsCatch() {
   writeLineWithoutComment("}");
 }
 
-std::string TPelmoraTranslator::labelAhead() {
+bool TPelmoraTranslator::isLabelAhead() {
   TPelmoraLine& ln = line();
   const std::string token = ln.peek();
-  if (ln.peekTokenType() != TTokenType::Id) return "";
-  const std::string label = m_oErrorFlow.labelNamed(token);
-  if (label.empty()) return "";
+  if (ln.peekTokenType() != TTokenType::Id) return false;
   const std::string rest = ln.getLine();
-  if (!rest.starts_with(token)) return "";
+  if (!rest.starts_with(token)) return false;
   const std::string_view after = trimLeftView(std::string_view(rest).substr(token.size()));
-  if (!after.starts_with(':') || after.starts_with(":=")) return "";
-  return label;
+  return after.starts_with(':') && !after.starts_with(":=");
+}
+
+std::string TPelmoraTranslator::labelAhead() {
+  return isLabelAhead() ? m_oErrorFlow.labelNamed(line().peek()) : "";
+}
+
+bool TPelmoraTranslator::isLoopEndLabelAhead() {
+  return m_oErrorFlow.isLoopEnd(m_oConv.getCurrentLineNumber()) && isLabelAhead();
+}
+
+void TPelmoraTranslator::translateLoopEndLabel() {
+  writeLine("// " + line().getToken(true) + ":");
+  nextStatementAfterBlock();
 }
 
 bool TPelmoraTranslator::translateExactJump(const std::string& token) {
@@ -151,6 +162,13 @@ bool TPelmoraTranslator::translateExactJump(const std::string& token) {
   if (lowered == "on error resume next" || lowered == "on error goto 0") {
     ln.skipToken();
     translateExactOnError(lowered.ends_with('0') ? "0" : "Next");
+    nextStatement();
+    return true;
+  }
+  if (token == "GoTo" && m_oErrorFlow.continuesAt(m_oConv.getCurrentLineNumber())) {
+    ln.skipToken();
+    ln.skipToken();  // the label
+    writeLine("continue;");
     nextStatement();
     return true;
   }

@@ -201,8 +201,14 @@ class TPelmoraTranslator {
   void translateStepsBody(std::string_view closer, TAtEnd atEnd);
   bool takeStep();
   void writeStepsCatch();
+  // The current statement is a label.
+  bool isLabelAhead();
   // The current statement is a label of the procedure's level: gives its name.
   std::string labelAhead();
+  // A label that ends a loop's body, gone to from inside the loop: the GoTo
+  // continues the loop and the label is written as a comment.
+  bool isLoopEndLabelAhead();
+  void translateLoopEndLabel();
   // A GoTo, Resume or On Error statement (a PUNT token) written with VBA's
   // meaning; false when it is left to the line-by-line form.
   bool translateExactJump(const std::string& token);

@@ -45,8 +45,8 @@ function Steps(v) {
               VBA_step = "done"; continue VBA_run;
             }
             while (i > 5) {
-              // GoTo Inner; // <<<!!! Manual modification necessary!
-              // Inner :; // <<<!!! Manual modification necessary!
+              continue;
+              // Inner:
             }
           }
         case "done":
@@ -79,4 +79,29 @@ function Unarmed() {
   Err.Clear();
   // GoTo Later; // <<<!!! Manual modification necessary!
   Debug.Print("kept");
+}
+function SkipRows(last) {
+  var r = 0; // Long
+  var c = 0; // Long
+  for (var r = 1; r <= last; ++r) {
+    if (r == 2) {
+      continue;
+    }
+    for (var c = 1; c <= 3; ++c) {
+      if (c == r) {
+        // GoTo NextRow; // <<<!!! Manual modification necessary!
+      }
+    }
+    // NextRow:
+  }
+  while (1) {
+    r = r - 1;
+    if (r > 2) {
+      // GoTo Again; // <<<!!! Manual modification necessary!
+    }
+    Debug.Print(r);
+    // Again :; // <<<!!! Manual modification necessary!
+    if (r == 0)
+      break;
+  }
 }

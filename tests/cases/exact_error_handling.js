@@ -51,3 +51,28 @@ function Unarmed() {
   // GoTo Later; // <<<!!! Manual modification necessary!
   Debug.Print("kept");
 }
+function SkipRows(last) {
+  var r; // Long
+  var c; // Long
+  for (var r = 1; r <= last; ++r) {
+    if (r == 2) {
+      // GoTo NextRow; // <<<!!! Manual modification necessary!
+    }
+    for (var c = 1; c <= 3; ++c) {
+      if (c == r) {
+        // GoTo NextRow; // <<<!!! Manual modification necessary!
+      }
+    }
+    // NextRow :; // <<<!!! Manual modification necessary!
+  }
+  while (1) {
+    r = r - 1;
+    if (r > 2) {
+      // GoTo Again; // <<<!!! Manual modification necessary!
+    }
+    Debug.Print(r);
+    // Again :; // <<<!!! Manual modification necessary!
+    if (r == 0)
+      break;
+  }
+}

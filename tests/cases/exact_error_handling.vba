@@ -40,3 +40,19 @@ Sub Unarmed()
   GoTo Later
   Debug.Print "kept"
 End Sub
+Sub SkipRows(ByVal last As Long)
+  Dim r As Long, c As Long
+  For r = 1 To last
+    If r = 2 Then GoTo NextRow
+    For c = 1 To 3
+      If c = r Then GoTo NextRow
+    Next c
+NextRow:
+  Next r
+  Do
+    r = r - 1
+    If r > 2 Then GoTo Again
+    Debug.Print r
+Again:
+  Loop Until r = 0
+End Sub

@@ -111,6 +111,11 @@ Middle:
   Debug.Print "not found"
 Found:
   Debug.Print "Found at " & i
+  For i = 1 To 5
+    If i Mod 2 = 0 Then GoTo NextNumber
+    Debug.Print "Odd " & i
+NextNumber:
+  Next i
 End Sub
 
 Function ParsedOr(ByVal text As String, ByVal fallback As Long) As Long
