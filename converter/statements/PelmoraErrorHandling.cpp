@@ -57,7 +57,7 @@ bool TPelmoraTranslator::translateProcedureBody(std::string_view closer, TAtEnd 
   m_oErrorFlow = {};
   m_bTrapsEachStatement = false;
   m_bExitClearsErr = false;
-  m_iNextStep = 1;
+  m_iNextStep = 0;
   return steps;
 }
 
@@ -86,7 +86,6 @@ void TPelmoraTranslator::translateStepsBody(std::string_view closer, TAtEnd atEn
   writeLineWithoutComment("switch (VBA_step) {");
   {
     TPelmoraWriter::TIndent cases(m_oWriter);
-    writeLineWithoutComment("case 0:");
     nextStatement();
     while (true) {
       if (!m_oConv.isCurrentLineConditional()) {
@@ -102,18 +101,24 @@ void TPelmoraTranslator::translateStepsBody(std::string_view closer, TAtEnd atEn
 }
 
 // A label's case, or the numbered case of the statement ahead; true when a
-// label was taken.
+// label was taken. The first statement is step 0, or "case 0:" comes first.
 bool TPelmoraTranslator::takeStep() {
   const std::string label = labelAhead();
+  // A declaration does nothing when it runs: no step of its own.
+  const std::string& next = line().peek();
+  const bool stepped = label.empty() && m_oErrorFlow.bStatementSteps && !trimView(next).empty() &&
+                       next != "Dim" && next != "Const";
+  if (m_iNextStep == 0 && !stepped) {
+    writeLineWithoutComment("case 0:");
+    m_iNextStep = 1;
+  }
   if (!label.empty()) {
     writeLine("case ", quoted(label), ":");
     line().skipToken();  // the label
     nextStatementAfterBlock();
     return true;
   }
-  // A declaration does nothing when it runs: no step of its own.
-  const std::string& next = line().peek();
-  if (m_oErrorFlow.bStatementSteps && !trimView(next).empty() && next != "Dim" && next != "Const") {
+  if (stepped) {
     const std::string step = std::to_string(m_iNextStep++);
     writeLineWithoutComment("case " + step + ": VBA_step = " + step + ";");
   }

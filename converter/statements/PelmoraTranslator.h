@@ -244,5 +244,5 @@ class TPelmoraTranslator {
   TErrorFlow m_oErrorFlow;           // the procedure's, in exact mode
   bool m_bTrapsEachStatement = false;  // On Error Resume Next in force, as the lines read
   bool m_bExitClearsErr = false;       // Exit Sub and Exit Function clear Err here
-  int m_iNextStep = 1;                 // the next statement's step (TErrorFlow::bStatementSteps)
+  int m_iNextStep = 0;                 // the next statement's step (TErrorFlow::bStatementSteps)
 };
