@@ -91,6 +91,7 @@ struct TProcedureReading {
   int iOnErrorStatements = 0;
   bool bResumeNext = false;     // On Error Resume Next
   bool bStatementResume = false;  // Resume, Resume Next
+  bool bBlocksAtTop = false;
   bool bHandlerAtTop = false;   // the one handler armed at the procedure's level
   // Every label at the procedure's level follows an Exit and an On Error GoTo.
   bool bExitBeforeLabel = true;
@@ -171,6 +172,8 @@ void TProcedureReader::readBlockChange(TBlockChange change) {
       m_lstBlocks.back() == m_oLabelInLoop->iLoop)
     m_oReading.lstLoopEnds.push_back(*m_oLabelInLoop);
   m_oLabelInLoop.reset();
+  const bool opens = change == TBlockChange::OpensLoop || change == TBlockChange::OpensBlock;
+  if (opens && m_lstBlocks.empty()) m_oReading.bBlocksAtTop = true;
   if (change == TBlockChange::OpensLoop) m_lstBlocks.push_back(++m_iLoops);
   if (change == TBlockChange::OpensBlock) m_lstBlocks.push_back(0);
   const bool closes = change == TBlockChange::Closes || change == TBlockChange::ClosesTesting;
@@ -252,6 +255,7 @@ TErrorFlow scanErrorFlow(const TPelmoraConv& conv, int32_t header) {
   } else if (r.bStatementResume || r.anyTopLabel(r.lstHandlers) || r.anyTopLabel(r.lstJumps)) {
     flow.oForm = TErrorFlow::TForm::Steps;
     flow.bStatementSteps = r.bStatementResume;
+    flow.bBlocksAtTop = r.bBlocksAtTop;
   } else if (r.bResumeNext) {
     flow.oForm = TErrorFlow::TForm::ResumeNext;
   }

@@ -22,6 +22,9 @@ struct TErrorFlow {
   // Resume or Resume Next: each statement at the procedure's level is a step
   // of its own, so that the failing one can be run again or passed.
   bool bStatementSteps = false;
+  // A block (If, Select, With, a loop) stands at the procedure's level: a
+  // statement in it is no step of its own.
+  bool bBlocksAtTop = false;
   // The prepared lines of each GoTo that goes to the end of its own loop's
   // body, and of the labels that end a loop's body and are gone to so.
   std::vector<int32_t> lstContinues;

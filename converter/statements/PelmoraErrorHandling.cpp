@@ -185,8 +185,10 @@ bool TPelmoraTranslator::translateExactJump(const std::string& token) {
     if (label.empty()) return false;
     translateJump(quoted(label), "");
   } else if (target.empty() || target == "0") {
+    noteResumeInBlock();
     translateJump("VBA_failed", "VBA_failed = null; Err.Clear(); ");
   } else if (equalsIgnoringAsciiCase(target, "Next")) {
+    noteResumeInBlock();
     translateJump("VBA_failed + 1", "VBA_failed = null; Err.Clear(); ");
   } else if (!label.empty()) {
     translateJump(quoted(label), "VBA_failed = null; Err.Clear(); ");
@@ -194,6 +196,10 @@ bool TPelmoraTranslator::translateExactJump(const std::string& token) {
     return false;
   }
   return true;
+}
+
+void TPelmoraTranslator::noteResumeInBlock() {
+  if (m_oErrorFlow.bBlocksAtTop) addNote(TNoteKind::ResumeInBlock);
 }
 
 // The GoTo or Resume and its target are taken; `resets` ends the handler.

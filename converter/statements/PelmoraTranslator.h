@@ -216,6 +216,8 @@ class TPelmoraTranslator {
   void translateExactOnError(const std::string& target);
   // Takes the GoTo or Resume and its target; `resets` ends a running handler.
   void translateJump(const std::string& step, const std::string& resets);
+  // Resume and Resume Next find no step inside a block.
+  void noteResumeInBlock();
   // An assignment or call that catches its own error while On Error Resume
   // Next is in force.
   void translateTrapping(bool isCall);
