@@ -48,11 +48,15 @@ bool TPelmoraTranslator::translateProcedureBody(std::string_view closer, TAtEnd 
                                                 const std::string& finalReturn) {
   if (m_bExact) m_oErrorFlow = scanErrorFlow(m_oConv, m_oConv.getCurrentLineNumber());
   const bool steps = m_oErrorFlow.oForm == TErrorFlow::TForm::Steps;
+  // Leaving a procedure that handles errors clears Err.
+  const bool resumesNext = m_oErrorFlow.oForm == TErrorFlow::TForm::ResumeNext;
+  m_bExitClearsErr = resumesNext;
   if (steps) {
     translateSteps(closer, atEnd, finalReturn);
   } else {
     nextStatement();
     translateUntil({closer}, atEnd);
+    if (resumesNext) writeLineWithoutComment("Err.Clear();");
   }
   m_oErrorFlow = {};
   m_bTrapsEachStatement = false;

@@ -10,6 +10,7 @@ function Quiet(path) {
   try { Err.Clear(); } catch (e) { VBA.Caught(e); }
   Err.Clear();
   size = 2;
+  Err.Clear();
 }
 function Parse(s) { // Long
   var _Parse = 0; // Stores return value

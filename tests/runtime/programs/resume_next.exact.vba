@@ -20,7 +20,17 @@ Sub Main()
   On Error GoTo 0
   Debug.Print "Off: " & Err.Number
   ShowSource
+  Debug.Print "Parsed: " & TryParse("12") & " " & TryParse("x") & ", Err " & Err.Number
 End Sub
+
+' Err is cleared when the procedure that trapped the error returns.
+Function TryParse(ByVal s As String) As Boolean
+  Dim n As Long
+  On Error Resume Next
+  n = CLng(s)
+  If Err.Number <> 0 Then Exit Function
+  TryParse = True
+End Function
 
 Sub ShowSource()
   On Error Resume Next
