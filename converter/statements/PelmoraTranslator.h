@@ -239,12 +239,12 @@ class TPelmoraTranslator {
   TPelmoraWriter m_oWriter{m_oConv, m_pNotes.get()};
   TPelmoraExpression m_oExpr{m_oConv.getCurrentLine(), m_oNames, m_pNotes.get(), m_bExact};
   std::vector<TPelmoraOpenBlock> m_lstOpenBlocks;
-  int32_t m_iRereadLine = -1;  // the prepared line last re-read for a comma after a name
-  int m_iWithNewCount = 0;     // "With New" blocks so far: each names its object
-  int32_t m_iStartValueNoteLine = 0;  // the source line of the last note on start values
-  std::vector<TModuleStatement>* m_pModuleStatements = nullptr;  // a class module's
   TErrorFlow m_oErrorFlow;           // the procedure's, in exact mode
   bool m_bTrapsEachStatement = false;  // On Error Resume Next in force, as the lines read
   bool m_bExitClearsErr = false;       // Exit Sub and Exit Function clear Err here
   int m_iNextStep = 0;                 // the next statement's step (TErrorFlow::bStatementSteps)
+  int32_t m_iRereadLine = -1;  // the prepared line last re-read for a comma after a name
+  int m_iWithNewCount = 0;     // "With New" blocks so far: each names its object
+  int32_t m_iStartValueNoteLine = 0;  // the source line of the last note on start values
+  std::vector<TModuleStatement>* m_pModuleStatements = nullptr;  // a class module's
 };
