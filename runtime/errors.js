@@ -1,6 +1,7 @@
 // Errors: VBA's run-time errors, thrown as exceptions.
 //   Err            VBA's Err object: Number, Description, Source, Raise, Clear
-//   VbaError       the exception thrown: number, description, source
+//   VbaError       the exception thrown: number, description, source (the
+//                  project's name, "VBAProject", unless Err.Raise names one)
 //   vbObjectError  where an application's own error numbers start
 //   VBA.Caught(e)  an exception caught where VBA traps errors (On Error):
 //                  Err is filled and the VbaError returned; JavaScript's own
@@ -31,6 +32,8 @@ const ERROR_MESSAGES = new Map([
   [32811, "Element not found"],
 ]);
 const USER_ERROR_MESSAGE = "Application-defined or object-defined error";
+// The source of an error raised without one: the project, as VBA names it.
+const PROJECT_NAME = "VBAProject";
 
 function errorMessage(number) {
   return ERROR_MESSAGES.get(number) || USER_ERROR_MESSAGE;
@@ -43,7 +46,7 @@ class VbaError extends Error {
     this.name = "Run-time error '" + number + "'";
     this.number = number;
     this.description = description;
-    this.source = source || "";
+    this.source = source === undefined ? PROJECT_NAME : source;
   }
 }
 
@@ -57,7 +60,7 @@ const Err = {
   Raise(number, source, description) {
     const n = toLong(number);
     const text = description === undefined ? errorMessage(n) : toText(description);
-    throw raised(new VbaError(n, text, source === undefined ? "" : toText(source)));
+    throw raised(new VbaError(n, text, source === undefined ? undefined : toText(source)));
   },
   Clear() {
     Err.Number = 0;

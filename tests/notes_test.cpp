@@ -403,7 +403,25 @@ TEST(NoteCatalogue, IdentifiersStayAsTheyAre) {
                                    "option-compare-text", "byref-assignment",
                                    "array-of-one-number", "not-grouping",
                                    "optional-parameter-default", "class-terminate",
-                                   "new-at-declaration"}));
+                                   "new-at-declaration", "resume-in-block"}));
+}
+
+// Resume finds the statements at the procedure's level only: where a block
+// stands there, exact mode says so at each Resume and Resume Next.
+TEST(ExactNotes, ResumeWhereBlocksStandIsNoted) {
+  const std::vector<std::string> vba = {
+      "Sub S()",  "  On Error GoTo Fail", "  For i = 1 To 3", "    x = CLng(\"x\")",
+      "  Next i", "  Exit Sub",           "Fail:",            "  Resume Next",
+      "End Sub",  "Sub T()",              "  On Error GoTo Fail", "  x = CLng(\"x\")",
+      "  Exit Sub", "Fail:",              "  Resume",         "End Sub"};
+  TModuleOptions exact;
+  exact.bExact = true;
+  const TPelmoraConversion conversion = TPelmora::convertWithNotes(vba, exact);
+  ASSERT_EQ(conversion.lstNotes.size(), 1u);
+  EXPECT_EQ(conversion.lstNotes[0].iSourceLine, 8);
+  EXPECT_EQ(conversion.lstNotes[0].sIdentifier, "resume-in-block");
+  EXPECT_NE(conversion.lstLines[conversion.lstNotes[0].iOutputLine].find("VBA_failed + 1"),
+            std::string::npos);
 }
 
 // One sentence each, its details filled in.

@@ -90,6 +90,10 @@ constexpr TNoteText kNotes[] = {
     {TNoteKind::NewAtDeclaration, "new-at-declaration",
      "VBA creates an object declared As New on its first use, and again after it is set to "
      "Nothing; here it is created once, at the declaration."},
+    {TNoteKind::ResumeInBlock, "resume-in-block",
+     "VBA resumes at the statement that failed, also inside an If, Select, With or loop block; "
+     "here an error inside such a block resumes at the whole block (Resume) or after it "
+     "(Resume Next)."},
 };
 
 constexpr bool isInKindOrder() {

@@ -33,9 +33,10 @@ enum class TNoteKind : uint8_t {
   FunctionNameRead,  // {1}: the Function
   OptionalDefault,   // {1}: the type
   ClassTerminate,
-  NewAtDeclaration,  // the last kind
+  NewAtDeclaration,
+  ResumeInBlock,  // the last kind
 };
-constexpr int kNoteKindCount = static_cast<int>(TNoteKind::NewAtDeclaration) + 1;
+constexpr int kNoteKindCount = static_cast<int>(TNoteKind::ResumeInBlock) + 1;
 
 // "integer-division", ...
 const std::string& noteIdentifier(TNoteKind kind);

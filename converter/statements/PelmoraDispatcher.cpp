@@ -51,7 +51,10 @@ void TPelmoraTranslator::translate() {
   } else if (token == "Function") {
     translateFunction();
   } else if (token == "Call") {
-    translateCall();
+    if (m_bTrapsEachStatement)
+      translateTrapping(true);
+    else
+      translateCall();
   } else if (token == "Select") {
     translateSelect();
   } else if (token == "Exit") {
@@ -61,13 +64,18 @@ void TPelmoraTranslator::translate() {
   } else if (token == "Type") {
     translateType();
   } else if (type == TTokenType::Punt) {
-    translatePuntStatement(token);
+    if (!m_bExact || !translateExactJump(token)) translatePuntStatement(token);
   } else if (token == "On Error") {
     translateOnError();
   } else if (type == TTokenType::Id && isEnumHeader()) {
     translateEnum();
+  } else if (type == TTokenType::Id && m_bExact && isLoopEndLabelAhead()) {
+    translateLoopEndLabel();
   } else if (type == TTokenType::Id || token == ".") {
-    translateAssignment();
+    if (m_bTrapsEachStatement)
+      translateTrapping(false);
+    else
+      translateAssignment();
   } else {
     translateOther();
   }

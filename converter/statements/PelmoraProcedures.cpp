@@ -15,8 +15,7 @@ void TPelmoraTranslator::translateSub() {
   writeLine(head, "(", parameters, ") {");
   {
     TPelmoraWriter::TIndent body(m_oWriter);
-    nextStatement();
-    translateUntil({"End Sub"}, TAtEnd::Close);
+    translateProcedureBody("End Sub", TAtEnd::Close, "return;");
     ln.skipToken();  // End Sub
   }
   writeLine("}");
@@ -63,10 +62,10 @@ void TPelmoraTranslator::translateFunction() {
       noteFunctionResult(declaredResult, "_" + name);
       writeLine("var _", name, " = \"\"; // Stores return value");
     }
-    nextStatement();
-    translateUntil({"End Function"}, TAtEnd::Fail);
+    const std::string finalReturn = name.empty() ? "return;" : "return _" + name + ";";
+    const bool returned = translateProcedureBody("End Function", TAtEnd::Fail, finalReturn);
     ln.skipToken();  // End Function
-    if (!name.empty()) writeLine("return _", name, ";");
+    if (!name.empty() && !returned) writeLine(finalReturn);
   }
   m_oNames.setFunctionName("");
   m_oNames.setPropertyName("");
@@ -154,6 +153,8 @@ void TPelmoraTranslator::translateExit() {
   // its letter case is as written.
   const bool leavesProperty =
       !m_oNames.getFunctionName().empty() && asciiLower(kind) == "property";
+  const bool leavesProcedure = kind == "Sub" || kind == "Function" || leavesProperty;
+  if (leavesProcedure && m_bExitClearsErr) writeLineWithoutComment("Err.Clear();");
   if (kind == "For" || kind == "While" || kind == "Do")
     writeLine("break;");
   else if (kind == "Sub")

@@ -17,6 +17,7 @@
 #include "pelmora/PelmoraException.h"
 #include "pelmora/PelmoraNotes.h"
 #include "source/PelmoraConv.h"
+#include "statements/PelmoraErrorFlow.h"
 #include "statements/PelmoraWriter.h"
 
 class TClassNames;
@@ -88,6 +89,9 @@ class TPelmoraTranslator {
   void writeLine(const std::string& first, const Pieces&... rest) {
     m_oWriter.writeLine(first, rest...);
   }
+  void writeLineWithoutComment(std::string text) {
+    m_oWriter.writeLineWithoutComment(std::move(text));
+  }
   static std::string markManual(const std::string& text) {
     return TPelmoraWriter::markManual(text);
   }
@@ -150,6 +154,10 @@ class TPelmoraTranslator {
   void translateFunction();
   std::string translateParameters();
   void writeExactFunctionResult(const std::string& name, const std::string& declaredResult);
+  // The body up to `closer`; in exact mode in the form its error handling
+  // needs. Gives true when it wrote the procedure's last return, `finalReturn`.
+  bool translateProcedureBody(std::string_view closer, TAtEnd atEnd,
+                              const std::string& finalReturn);
   void translateExit();
 
   // Conditionals.
@@ -190,6 +198,34 @@ class TPelmoraTranslator {
                            std::string& previous);
   void translateWith();
   void translateOnError();
+  // The catch line at the handler's label, which it takes.
+  void writeExactCatch(const std::string& label);
+
+  // Error handling and jumps in exact mode (PelmoraErrorHandling.cpp).
+  void translateSteps(std::string_view closer, TAtEnd atEnd, const std::string& finalReturn);
+  void translateStepsBody(std::string_view closer, TAtEnd atEnd);
+  bool takeStep();
+  void writeStepsCatch();
+  // The current statement is a label.
+  bool isLabelAhead();
+  // The current statement is a label of the procedure's level: gives its name.
+  std::string labelAhead();
+  // A label that ends a loop's body, gone to from inside the loop: the GoTo
+  // continues the loop and the label is written as a comment.
+  bool isLoopEndLabelAhead();
+  void translateLoopEndLabel();
+  // A GoTo, Resume or On Error statement (a PUNT token) written with VBA's
+  // meaning; false when it is left to the line-by-line form.
+  bool translateExactJump(const std::string& token);
+  // "On Error Resume Next", "On Error GoTo 0" or "On Error GoTo label".
+  void translateExactOnError(const std::string& target);
+  // Takes the GoTo or Resume and its target; `resets` ends a running handler.
+  void translateJump(const std::string& step, const std::string& resets);
+  // Resume and Resume Next find no step inside a block.
+  void noteResumeInBlock();
+  // An assignment or call that catches its own error while On Error Resume
+  // Next is in force.
+  void translateTrapping(bool isCall);
 
   // Notes of declarations and Option statements (PelmoraStatementNotes.cpp).
   // Each returns true when it gave a note.
@@ -208,6 +244,10 @@ class TPelmoraTranslator {
   TPelmoraWriter m_oWriter{m_oConv, m_pNotes.get()};
   TPelmoraExpression m_oExpr{m_oConv.getCurrentLine(), m_oNames, m_pNotes.get(), m_bExact};
   std::vector<TPelmoraOpenBlock> m_lstOpenBlocks;
+  TErrorFlow m_oErrorFlow;           // the procedure's, in exact mode
+  bool m_bTrapsEachStatement = false;  // On Error Resume Next in force, as the lines read
+  bool m_bExitClearsErr = false;       // Exit Sub and Exit Function clear Err here
+  int m_iNextStep = 0;                 // the next statement's step (TErrorFlow::bStatementSteps)
   int32_t m_iRereadLine = -1;  // the prepared line last re-read for a comma after a name
   int m_iWithNewCount = 0;     // "With New" blocks so far: each names its object
   int32_t m_iStartValueNoteLine = 0;  // the source line of the last note on start values

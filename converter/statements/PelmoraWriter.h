@@ -19,6 +19,8 @@ class TPelmoraWriter {
       : m_oConv(conv), m_pNotes(notes) {}
 
   void writeLine(std::string text);
+  // A line of the output's own making, without the source line's comment.
+  void writeLineWithoutComment(std::string text);
   // The pieces joined with nothing between them.
   template <typename... Pieces>
   void writeLine(const std::string& first, const Pieces&... rest) {
@@ -47,6 +49,19 @@ class TPelmoraWriter {
   // notes are kept.
   std::vector<int32_t> takeSourceLines() { return std::move(m_lstSourceLines); }
 
+  // For the lifetime of the scope, the statement of each line written (not
+  // a blank or commented-out line) stands between `before` and `after`.
+  class TWrap {
+   public:
+    TWrap(TPelmoraWriter& writer, std::string before, std::string after);
+    ~TWrap();
+    TWrap(const TWrap&) = delete;
+    TWrap& operator=(const TWrap&) = delete;
+
+   private:
+    TPelmoraWriter& m_oWriter;
+  };
+
   // One nesting level for the lifetime of the scope.
   class TIndent {
    public:
@@ -62,7 +77,11 @@ class TPelmoraWriter {
  private:
   const TPelmoraConv& m_oConv;
   TPelmoraNoteCollector* m_pNotes;
+  void write(std::string text, bool withComment);
+
   int32_t m_iDepth = 0;
+  std::string m_sWrapBefore;  // set by TWrap
+  std::string m_sWrapAfter;
   std::vector<std::string> m_lstOutput;
   std::vector<int32_t> m_lstSourceLines;
 };

@@ -32,6 +32,9 @@ table("caught errors", [
   [caught('Err.Raise(1000, "Invoice", "No lines")'), "1000|1000|No lines"],
   [caught("const deep = () => deep(); deep()"), "28|28|Maximum call stack size exceeded"],
   [caught('throw "plain"'), "5|5|plain"],
+  ['(() => { try { CInt("x"); } catch (e) { VBA.Caught(e); return Err.Source; } })()', "VBAProject"],
+  ['(() => { try { undefinedProcedure(); } catch (e) { VBA.Caught(e); return Err.Source; } })()', "VBAProject"],
+  ['(() => { try { Err.Raise(1000); } catch (e) { return Err.Source; } })()', "VBAProject"],
   ['(() => { try { CInt("x"); } catch (e) { Err.Clear(); VBA.Caught(e); return Err.Number; } })()', 13],
 ]);
 
