@@ -7,6 +7,7 @@
 //                d("key") reads an item
 //   Scripting    Scripting.Dictionary, as VBA names the class
 //   CreateObject("Scripting.Dictionary"); other classes raise error 429
+//   VBA.SetItem(x, key…, value)   x(key) = value and x.Item(key) = value
 
 // Collections and Dictionaries are functions with their class as
 // prototype, so c(1) and d("key") read items as VBA's c(1) and d("key").
@@ -190,4 +191,29 @@ function CreateObject(progId) {
   raise(429);
 }
 
+// x(k) = v and x.Item(k) = v where only the run knows what x is: an item
+// of a Dictionary (set or added), an element of an array held in a
+// Variant, or the value of what the default member gives (Cells(r, c) = v
+// sets the cell's Value). A Collection's items cannot be assigned (424).
+function SetItem(target, ...keysAndValue) {
+  const value = keysAndValue.pop();
+  const keys = keysAndValue;
+  if (target instanceof Dictionary) {
+    if (keys.length !== 1) raise(450);
+    target.Item(keys[0], value);
+    return;
+  }
+  if (isVbaArray(target)) {
+    let row = target;
+    for (const key of keys.slice(0, -1)) row = row[toLong(key)];
+    row[toLong(keys[keys.length - 1])] = value;
+    return;
+  }
+  const item = typeof target === "function" && !(target instanceof Collection) ? target(...keys) : raise(424);
+  if (item === null || (typeof item !== "object" && typeof item !== "function") || !("Value" in item)) raise(424);
+  item.Value = value;
+}
+
 const OBJECT_NAMES = { Collection, Dictionary, Scripting, CreateObject };
+// Members of the VBA namespace only: exact output calls them.
+const OBJECT_MEMBERS = { SetItem };

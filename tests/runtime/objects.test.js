@@ -66,3 +66,16 @@ table("Dictionary", [
   ['CreateObject("Excel.Application")', error(429)],
   ['CreateObject("Scripting.FileSystemObject")', error(429)],
 ]);
+
+// x(key) = value, as exact output writes it where only the run knows x.
+table("SetItem", [
+  [dict('(VBA.SetItem(d, "a", "Ankara"), d("a"))'), "Ankara"],
+  [dict('(VBA.SetItem(d, "z", "Zagreb"), [d.Count(), d.Keys.join()])'), [4, "a,b,3,z"]],
+  [dict('VBA.SetItem(d, "a", "b", "x")'), error(450)],
+  ["(() => { const a = Split(\"x,y\", \",\"); VBA.SetItem(a, 1, \"z\"); return a.join(); })()", "x,z"],
+  ["(() => { const a = VBA.Dim(0, [1, 2], [1, 2]); VBA.SetItem(a, 2, 1, 7); return a(2, 1); })()", 7],
+  ["(() => { const a = [1, 2]; VBA.SetItem(a, \"1\", 5); return a.join(); })()", "1,5"],
+  [coll('VBA.SetItem(c, 1, "uno")'), error(424)],
+  ['VBA.SetItem((k) => k * 2, 3, "x")', error(424)],
+  ['(() => { const cell = { Value: 0 }; VBA.SetItem(() => cell, "A1", 5); return cell.Value; })()', 5],
+]);
