@@ -3,6 +3,15 @@
 #include <algorithm>
 
 #include "base/PelmoraText.h"
+#include "expr/PelmoraSignatures.h"
+
+namespace {
+
+bool holdsLowered(const std::vector<std::string>& names, const std::string& name) {
+  return !names.empty() && std::find(names.begin(), names.end(), asciiLower(name)) != names.end();
+}
+
+}  // namespace
 
 void TPelmoraGlb::declareName(const std::string& name) {
   if (m_iSubNesting <= 0)
@@ -62,6 +71,28 @@ void TPelmoraGlb::leaveSub() {
   clearLocalNames();
   m_localTypes.clear();
   m_byRefParameters.clear();
+  m_cellParameters.clear();
+  m_staticVariables.clear();
+}
+
+const TProcedureSignature* TPelmoraGlb::findProcedure(const std::string& name) const {
+  return m_pProcedures ? m_pProcedures->find(name) : nullptr;
+}
+
+void TPelmoraGlb::addCellParameter(const std::string& name) {
+  m_cellParameters.push_back(asciiLower(name));
+}
+
+bool TPelmoraGlb::isCellParameter(const std::string& name) const {
+  return holdsLowered(m_cellParameters, name);
+}
+
+void TPelmoraGlb::addStaticVariable(const std::string& name) {
+  m_staticVariables.push_back(asciiLower(name));
+}
+
+bool TPelmoraGlb::isStaticVariable(const std::string& name) const {
+  return holdsLowered(m_staticVariables, name);
 }
 
 void TPelmoraGlb::addProcedureName(const std::string& name) {
@@ -72,4 +103,19 @@ const std::string* TPelmoraGlb::getProcedureSpelling(const std::string& name) co
   if (m_procedureNames.empty()) return nullptr;
   const auto it = m_procedureNames.find(asciiLower(name));
   return it == m_procedureNames.end() ? nullptr : &it->second;
+}
+
+std::string_view TPelmoraGlb::exactVariable(std::string_view text) const {
+  if (m_cellParameters.empty() && m_staticVariables.empty()) return {};
+  constexpr std::string_view kValue = ".value";
+  if (text.ends_with(kValue)) {
+    const std::string_view name = text.substr(0, text.size() - kValue.size());
+    return isCellParameter(std::string(name)) ? name : std::string_view();
+  }
+  const std::string& owner = m_sProcedureName;
+  if (text.size() > owner.size() + 1 && text.starts_with(owner) && text[owner.size()] == '.') {
+    const std::string_view name = text.substr(owner.size() + 1);
+    return isStaticVariable(std::string(name)) ? name : std::string_view();
+  }
+  return {};
 }

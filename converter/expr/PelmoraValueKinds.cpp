@@ -121,6 +121,8 @@ std::string_view assignmentConversion(std::string_view typeName, TValueKind valu
 }
 
 TValueKind kindOfName(std::string_view text, const TPelmoraGlb& names) {
+  // Exact mode's cell parameters and Static variables keep their types.
+  if (const std::string_view variable = names.exactVariable(text); !variable.empty()) text = variable;
   const size_t open = text.find('(');
   if (open != std::string_view::npos) {
     // One call and nothing after it: "Len(s)", not "Len(s).x" or "a[1]".

@@ -172,7 +172,9 @@ void TPelmoraTranslator::translateDim() {
     const auto noteBounds = [&] {
       if (!notedBounds) notedBounds = noteArrayBounds(lower);
     };
-    if (boundsText.empty()) {
+    if (boundsText.empty() && !userType && isStaticDeclaration()) {
+      writeStaticVariable(name, std::string(startValueOfType(declaredType)), typeText);
+    } else if (boundsText.empty()) {
       if (!userType && initialValue.empty() && !notedStartValue && !writesStartValue)
         notedStartValue = noteStartValue(declaredType);
       if (userType)

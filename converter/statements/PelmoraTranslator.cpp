@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "base/PelmoraText.h"
+#include "expr/PelmoraProcedureOutline.h"
 #include "pelmora/PelmoraException.h"
 
 // The exact writer decides by the notes' knowledge, so it always collects.
@@ -68,6 +69,10 @@ std::vector<std::string> TPelmoraTranslator::conversionPelmora(
   if (lstVBACode.empty()) return {};
   if (m_bExact) registerProcedures(lstVBACode);
   m_oConv.cleanup(lstVBACode);
+  if (m_bExact && !inClass()) {
+    m_oProcedures = outlineProcedures(m_oConv.getSource());
+    m_oNames.setProcedureTable(&m_oProcedures);
+  }
   m_oWriter.expectLines(m_oConv.getLineCount());
   try {
     m_oConv.advance();

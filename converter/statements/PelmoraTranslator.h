@@ -14,6 +14,7 @@
 #include "expr/PelmoraExpression.h"
 #include "expr/PelmoraGlb.h"
 #include "expr/PelmoraNoteCollector.h"
+#include "expr/PelmoraSignatures.h"
 #include "pelmora/PelmoraException.h"
 #include "pelmora/PelmoraNotes.h"
 #include "source/PelmoraConv.h"
@@ -130,6 +131,7 @@ class TPelmoraTranslator {
   void translateCall();
   std::string convertedForAssignment(const std::string& type, std::string value);
   std::string readArguments(bool iStatement);
+  std::vector<TArgument> readArgumentList(bool iStatement);
   bool needsManualWork();
   void writeForManualWork(const std::string& source);
 
@@ -144,6 +146,10 @@ class TPelmoraTranslator {
   void translateSub();
   void translateFunction();
   std::string translateParameters();
+  // Exact mode: the procedure being translated takes the parameter as a
+  // cell, which is the caller's variable; and the parameter's default then.
+  bool takesAsCell(const std::string& parameter) const;
+  std::string parameterDefault(const std::string& name, std::string defaultText);
   void writeExactFunctionResult(const std::string& name, const std::string& declaredResult);
   void translateExit();
 
@@ -184,6 +190,15 @@ class TPelmoraTranslator {
   void translateEnumMember(const std::string& enumName, const std::string& text,
                            std::string& previous);
   void translateWith();
+
+  // Exact mode's statements that write VBA's meaning
+  // (PelmoraExactStatements.cpp): "Mid(s, 2, 1) = t", "LSet s = t" and
+  // "RSet s = t", assignments to an item ("d(k) = v"), Static variables.
+  bool translateTextStatement();
+  std::string itemAssignment(const std::string& target, const std::string& value) const;
+  bool isStaticDeclaration();
+  void writeStaticVariable(const std::string& name, const std::string& startValue,
+                           const std::string& typeText);
   void translateOnError();
 
   // Notes of declarations and Option statements (PelmoraStatementNotes.cpp).
@@ -207,4 +222,6 @@ class TPelmoraTranslator {
   int m_iWithNewCount = 0;     // "With New" blocks so far: each names its object
   int32_t m_iStartValueNoteLine = 0;  // the source line of the last note on start values
   std::vector<TModuleStatement>* m_pModuleStatements = nullptr;  // a class module's
+  // Exact mode: the procedures of a standard module, read before its first line.
+  TProcedureTable m_oProcedures;
 };
