@@ -130,9 +130,6 @@ class TPelmoraExpression {
   std::string getName(bool iAfterDot);
   std::string builtinSpelling(std::string name) const;
   static std::string withTextCompare(const std::string& function, std::string list);
-  // Exact mode: a parameter taken as a cell ("p.value"), a Static
-  // variable ("Counter.n"), or the name as it is.
-  std::string exactVariableName(const std::string& identifier) const;
   // The procedure of the module or of the runtime a call of `name` reaches;
   // `moduleProcedure` tells which.
   const TProcedureSignature* calleeOf(const std::string& name, bool& moduleProcedure) const;

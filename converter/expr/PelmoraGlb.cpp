@@ -105,6 +105,13 @@ const std::string* TPelmoraGlb::getProcedureSpelling(const std::string& name) co
   return it == m_procedureNames.end() ? nullptr : &it->second;
 }
 
+std::string TPelmoraGlb::exactReference(const std::string& name) const {
+  if (m_pClassNames) return name;
+  if (isCellParameter(name)) return name + ".value";
+  if (isStaticVariable(name)) return m_sProcedureName + "." + name;
+  return name;
+}
+
 std::string_view TPelmoraGlb::exactVariable(std::string_view text) const {
   if (m_cellParameters.empty() && m_staticVariables.empty()) return {};
   constexpr std::string_view kValue = ".value";

@@ -62,6 +62,9 @@ class TPelmoraGlb {
   bool isCellParameter(const std::string& name) const;
   void addStaticVariable(const std::string& name);
   bool isStaticVariable(const std::string& name) const;
+  // How exact mode writes the variable so named: "p.value" for a cell
+  // parameter, "Counter.n" for a Static variable, else the name itself.
+  std::string exactReference(const std::string& name) const;
   // The variable a cell parameter's "p.value" or a Static variable's
   // "Counter.n" stands for; empty for any other text.
   std::string_view exactVariable(std::string_view text) const;

@@ -44,7 +44,7 @@ std::string TPelmoraExpression::getName(bool iAfterDot) {
       !iAfterDot && m_oNames.getClassNames() ? classReference(identifier) : identifier;
   // A member of the class is none of the runtime's names.
   const bool plainName = m_bExact && !iAfterDot && result == identifier;
-  if (plainName) result = exactVariableName(builtinSpelling(std::move(result)));
+  if (plainName) result = m_oNames.exactReference(builtinSpelling(std::move(result)));
   if (m_oLine.peek() == "(") {
     std::string list = plainName ? getCallList(result) : getExpressionList();
     if (m_bExact && m_oNames.isOptionCompareText()) list = withTextCompare(result, std::move(list));
@@ -108,13 +108,6 @@ std::string TPelmoraExpression::withTextCompare(const std::string& function, std
   }
   list.insert(list.size() - 1, added);
   return list;
-}
-
-std::string TPelmoraExpression::exactVariableName(const std::string& identifier) const {
-  if (m_oNames.getClassNames()) return identifier;
-  if (m_oNames.isCellParameter(identifier)) return identifier + ".value";
-  if (m_oNames.isStaticVariable(identifier)) return m_oNames.getProcedureName() + "." + identifier;
-  return identifier;
 }
 
 const TProcedureSignature* TPelmoraExpression::calleeOf(const std::string& name,

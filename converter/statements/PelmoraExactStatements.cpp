@@ -80,11 +80,30 @@ std::string TPelmoraTranslator::itemAssignment(const std::string& target,
   return "VBA.SetItem(" + object + ", " + keys + ", " + value + ")";
 }
 
-// "Static n As Long" inside a procedure of a standard module.
+namespace {
+
+bool startsWithStatic(std::string_view text) {
+  return text.size() > 7 && equalsIgnoringAsciiCase(text.substr(0, 7), "Static ");
+}
+
+}  // namespace
+
+// "Static Sub Tally()" keeps all its variables between calls.
+void TPelmoraTranslator::readStaticProcedure() {
+  const std::string original = line().getOriginal();
+  std::string_view header = original;
+  for (std::string_view visibility : {"Public ", "Private ", "Friend "})
+    if (header.size() > visibility.size() &&
+        equalsIgnoringAsciiCase(header.substr(0, visibility.size()), visibility))
+      header = trimView(header.substr(visibility.size()));
+  m_bStaticProcedure = m_bExact && startsWithStatic(header);
+}
+
+// "Static n As Long" inside a procedure of a standard module, or any Dim
+// of a Static procedure.
 bool TPelmoraTranslator::isStaticDeclaration() {
   if (!m_bExact || inClass() || m_oNames.getSubNestingValue() == 0) return false;
-  const std::string original = line().getOriginal();
-  return original.size() > 7 && equalsIgnoringAsciiCase(std::string_view(original).substr(0, 7), "Static ");
+  return m_bStaticProcedure || startsWithStatic(line().getOriginal());
 }
 
 // The variable starts once, at the first call: "Counter.n ??= 0;". A

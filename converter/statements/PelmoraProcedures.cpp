@@ -12,6 +12,7 @@ void TPelmoraTranslator::translateSub() {
   const std::string name = ln.getToken(true);
   const std::string head = enterProcedure(name);
   m_oNames.setProcedureName(name);
+  readStaticProcedure();
   const std::string parameters = translateParameters();
   writeLine(head, "(", parameters, ") {");
   {
@@ -35,6 +36,7 @@ void TPelmoraTranslator::translateFunction() {
   const std::string typeCharacter(ln.getTypeCharacter());  // "%" of "F%()"
   const std::string head = enterProcedure(declared);
   m_oNames.setProcedureName(declared);
+  readStaticProcedure();
   const std::string name = functionResult(declared);
   m_oNames.setFunctionName(name);
   if (ln.isPropertyGet() && name.starts_with("Get")) m_oNames.setPropertyName(name.substr(3));

@@ -197,6 +197,7 @@ class TPelmoraTranslator {
   bool translateTextStatement();
   std::string itemAssignment(const std::string& target, const std::string& value) const;
   bool isStaticDeclaration();
+  void readStaticProcedure();
   void writeStaticVariable(const std::string& name, const std::string& startValue,
                            const std::string& typeText);
   void translateOnError();
@@ -224,4 +225,5 @@ class TPelmoraTranslator {
   std::vector<TModuleStatement>* m_pModuleStatements = nullptr;  // a class module's
   // Exact mode: the procedures of a standard module, read before its first line.
   TProcedureTable m_oProcedures;
+  bool m_bStaticProcedure = false;  // exact mode: the procedure is declared Static
 };

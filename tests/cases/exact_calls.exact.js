@@ -28,6 +28,17 @@ function Latest() { // Collection
   _Latest.Add(Total());
   return _Latest;
 }
+function Tally(/*ByRef*/count) { // Long
+  var _Tally = 0; // Stores return value
+  Tally.seen ??= 0; // Long
+  Tally.seen = Tally.seen + 1;
+  for (count.value = 1; count.value <= Tally.seen; ++count.value) {
+  }
+  for (count.value of Latest()) {
+  }
+  _Tally = Tally.seen;
+  return _Tally;
+}
 function Main() {
   var n = 0; // Long
   var list = new Array(3);
@@ -46,7 +57,7 @@ function Main() {
   Reads(n, 1);
   Assign(VBA.ByRefAt(Main, "last"), Total());
   n = CLng(VBA.Add(VBA.Add(VBA.Mul(Total(), 2), Total(undefined, 1)), Total(undefined, 1)));
-  Debug.Print(Latest().Count, Total(2));
+  Debug.Print(Latest().Count, Total(2), Tally(VBA.ByRef(() => n, (v) => n = v)));
   MsgBox("Done", undefined, VBA.Concat("Report ", n));
   s = VBA.MidSet(s, 2, 1, "x");
   s = VBA.MidSet(s, n, list[2]);

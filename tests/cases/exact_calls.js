@@ -28,6 +28,17 @@ function Latest() { // Collection
   Latest.Add(Total);
   return _Latest;
 }
+function Tally(/*ByRef*/count) { // Long
+  var _Tally = ""; // Stores return value
+  var seen; // Long
+  seen = seen + 1;
+  for (var count = 1; count <= seen; ++count) {
+  }
+  for (var count of Latest) {
+  }
+  _Tally = seen;
+  return _Tally;
+}
 function Main() {
   var n; // Long
   var list = new Array(3);
@@ -46,7 +57,7 @@ function Main() {
   Reads(n, 1);
   Assign(last, Total);
   n = Total * 2 + Total("note :=", 1) + Total(undefined, 1);
-  Debug.Print(Latest.Count, Total("rate :=", 2));
+  Debug.Print(Latest.Count, Total("rate :=", 2), Tally(n));
   MsgBox("Done", "Title :=", "Report "&n);
   Mid(s, 2, 1) = "x";
   Mid$(s, n) = list[2];

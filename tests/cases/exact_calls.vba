@@ -29,6 +29,16 @@ Function Latest() As Collection
   Latest.Add Total
 End Function
 
+Private Static Function Tally(ByRef count As Long) As Long
+  Dim seen As Long
+  seen = seen + 1
+  For count = 1 To seen
+  Next
+  For Each count In Latest
+  Next
+  Tally = seen
+End Function
+
 Sub Main()
   Dim n As Long, list(3) As Long, p As Point, s As String, d As Object
   Static calls As Long, last
@@ -37,7 +47,7 @@ Sub Main()
   Relay calls: Relay list(1), n
   Reads n, 1: Call Assign(last, Total)
   n = Total * 2 + Total(note:=1) + Total(, 1)
-  Debug.Print Latest.Count, Total(rate:=2)
+  Debug.Print Latest.Count, Total(rate:=2), Tally(n)
   MsgBox "Done", Title:="Report " & n
   Mid(s, 2, 1) = "x": Mid$(s, n) = list(2): LSet s = "a": RSet p.X = s
   d("k") = 1: d.Item(n + 1) = "v": Cells(1, n) = 2: list(0) = 1

@@ -29,6 +29,11 @@ Sub IncrementTwice(counter As Long)
   Increment counter, 10
 End Sub
 
+Sub CountPast(ByRef n As Long, ByVal last As Long)
+  For n = 1 To last
+  Next n
+End Sub
+
 Sub KeepCopy(ByVal n As Long)
   n = n * 100
 End Sub
@@ -68,6 +73,8 @@ Sub Main()
   Debug.Print p.Low & " < " & p.High
   IncrementTwice k
   Debug.Print "k = " & k
+  CountPast share, 3
+  Debug.Print "past " & share
   KeepCopy k
   Debug.Print "still " & k
   SwapLongs (k), share
