@@ -218,7 +218,7 @@ std::string TPelmoraExpression::getFactor() {
     text = getName();
     // A Function's name read inside it is its result so far.
     const bool bare = std::exchange(m_bBareProcedure, false);
-    if (bare && m_bExact && !m_oNames.getClassNames() && text == m_oNames.getFunctionName())
+    if (m_bExact && !text.empty() && text == m_oNames.getFunctionName())
       text.insert(0, 1, '_');
     else if (bare)
       text += "()";

@@ -136,6 +136,9 @@ TValueKind kindOfName(std::string_view text, const TPelmoraGlb& names) {
     return TValueKind::Unknown;
   if (text == "True" || text == "False") return TValueKind::Boolean;
   if (text.back() == '$') return TValueKind::String;
+  // Exact mode reads a Function's name inside it as its result variable.
+  if (text.front() == '_' && text.substr(1) == names.getFunctionName())
+    return kindOfType(names.getFunctionResultType());
   const std::string* type = names.getDeclaredType(std::string(text));
   return type ? kindOfType(*type) : TValueKind::Unknown;
 }

@@ -17,9 +17,9 @@ function Reads(/*ByRef*/a, b) {
 function Total(/*Optional*/rate = 0.5, /*Optional*/note) { // Double
   var _Total = 0; // Stores return value
   if (IsMissing(note)) {
-    _Total = CDbl(VBA.Add(_Total, rate));
+    _Total = _Total + rate;
   }
-  _Total = CDbl(VBA.Mul(_Total, 2));
+  _Total = _Total * 2;
   return _Total;
 }
 function Latest() { // Collection
