@@ -24,8 +24,9 @@ struct TToken {
 
 class TProcedureReader {
  public:
-  explicit TProcedureReader(const TPreparedSource& source) : m_oSource(source) {}
-  TProcedureTable read();
+  // Each module in turn; then the table of them all.
+  void read(const TPreparedSource& source);
+  TProcedureTable finish();
 
  private:
   void readLine(std::string_view text);
@@ -39,7 +40,6 @@ class TProcedureReader {
   int parameterOf(const TToken& token) const;
   void spreadPassOns();
 
-  const TPreparedSource& m_oSource;
   TPelmoraLine m_oLine;
   TProcedureTable m_oTable;
   TProcedureSignature m_oOpen;  // the procedure being read
@@ -47,16 +47,21 @@ class TProcedureReader {
   std::vector<TPassOn> m_lstPassOns;
 };
 
-TProcedureTable TProcedureReader::read() {
-  for (size_t i = 0; i + 1 < m_oSource.size(); ++i) {
-    if (m_oSource.isConditional(i)) continue;
+void TProcedureReader::read(const TPreparedSource& source) {
+  for (size_t i = 0; i + 1 < source.size(); ++i) {
+    if (source.isConditional(i)) continue;
     // A line the lexer refuses is left to the translator, which tells where.
     try {
-      readLine(m_oSource.line(i));
+      readLine(source.line(i));
     } catch (const TPelmoraException&) {
     }
   }
+  // A procedure left open ends with its module.
   if (m_bInProcedure) m_oTable.add(std::move(m_oOpen));
+  m_bInProcedure = false;
+}
+
+TProcedureTable TProcedureReader::finish() {
   spreadPassOns();
   return std::move(m_oTable);
 }
@@ -237,5 +242,11 @@ void TProcedureReader::spreadPassOns() {
 }  // namespace
 
 TProcedureTable outlineProcedures(const TPreparedSource& source) {
-  return TProcedureReader(source).read();
+  return outlineProcedures(std::vector<const TPreparedSource*>{&source});
+}
+
+TProcedureTable outlineProcedures(const std::vector<const TPreparedSource*>& sources) {
+  TProcedureReader reader;
+  for (const TPreparedSource* source : sources) reader.read(*source);
+  return reader.finish();
 }

@@ -70,8 +70,8 @@ std::vector<std::string> TPelmoraTranslator::conversionPelmora(
   if (m_bExact) registerProcedures(lstVBACode);
   m_oConv.cleanup(lstVBACode);
   if (m_bExact && !inClass()) {
-    m_oProcedures = outlineProcedures(m_oConv.getSource());
-    m_oNames.setProcedureTable(&m_oProcedures);
+    if (!m_pSharedProcedures) m_oProcedures = outlineProcedures(m_oConv.getSource());
+    m_oNames.setProcedureTable(m_pSharedProcedures ? m_pSharedProcedures : &m_oProcedures);
   }
   m_oWriter.expectLines(m_oConv.getLineCount());
   try {

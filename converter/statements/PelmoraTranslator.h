@@ -48,6 +48,11 @@ class TPelmoraTranslator {
   TPelmoraTranslator(const TPelmoraTranslator&) = delete;
   TPelmoraTranslator& operator=(const TPelmoraTranslator&) = delete;
 
+  // Exact mode: the procedures calls may reach, read from all the modules
+  // converted together (outlineProcedures); without it a standard module
+  // reads its own. `table` outlives the translator.
+  void useProcedureTable(const TProcedureTable* table) { m_pSharedProcedures = table; }
+
   // Prepares the source lines and translates them statement by statement up
   // to the end marker; then every opened block must have been closed.
   std::vector<std::string> conversionPelmora(const std::vector<std::string>& lstVBACode);
@@ -225,5 +230,6 @@ class TPelmoraTranslator {
   std::vector<TModuleStatement>* m_pModuleStatements = nullptr;  // a class module's
   // Exact mode: the procedures of a standard module, read before its first line.
   TProcedureTable m_oProcedures;
+  const TProcedureTable* m_pSharedProcedures = nullptr;
   bool m_bStaticProcedure = false;  // exact mode: the procedure is declared Static
 };
