@@ -87,8 +87,10 @@ std::string cellOf(const std::string& text, const TPelmoraGlb& names) {
   // The caller's own cell passes on as it is.
   if (!variable.empty() && names.isCellParameter(std::string(variable))) return std::string(variable);
   const bool variableName = isIdentifier(text) && !names.findProcedure(text) &&
+                            !names.isConstant(text) &&
                             (names.getDeclaredType(text) || runtimeSpelling(text).empty());
-  if (variableName) return "VBA.ByRef(() => " + text + ", (v) => " + text + " = v)";
+  // VBA names begin with a letter, so _v is none of them.
+  if (variableName) return "VBA.ByRef(() => " + text + ", (_v) => " + text + " = _v)";
   if (text.ends_with(']')) {
     const size_t open = lastSubscriptStart(text);
     if (open != std::string::npos && open > 0)

@@ -73,6 +73,15 @@ void TPelmoraGlb::leaveSub() {
   m_byRefParameters.clear();
   m_cellParameters.clear();
   m_staticVariables.clear();
+  m_localConstants.clear();
+}
+
+void TPelmoraGlb::declareConstant(const std::string& name) {
+  (m_iSubNesting <= 0 ? m_globalConstants : m_localConstants).push_back(asciiLower(name));
+}
+
+bool TPelmoraGlb::isConstant(const std::string& name) const {
+  return holdsLowered(m_localConstants, name) || holdsLowered(m_globalConstants, name);
 }
 
 const TProcedureSignature* TPelmoraGlb::findProcedure(const std::string& name) const {

@@ -62,6 +62,10 @@ class TPelmoraGlb {
   bool isCellParameter(const std::string& name) const;
   void addStaticVariable(const std::string& name);
   bool isStaticVariable(const std::string& name) const;
+  // Constants and Enum members (local inside a procedure): exact mode
+  // passes them ByRef as copies, as VBA does.
+  void declareConstant(const std::string& name);
+  bool isConstant(const std::string& name) const;
   // How exact mode writes the variable so named: "p.value" for a cell
   // parameter, "Counter.n" for a Static variable, else the name itself.
   std::string exactReference(const std::string& name) const;
@@ -82,7 +86,7 @@ class TPelmoraGlb {
 
   // Procedures open around the current statement. Leaving the outermost
   // forgets its local array names, declared types, ByRef and cell
-  // parameters and Static variables.
+  // parameters, Static variables and constants.
   int32_t getSubNestingValue() const { return m_iSubNesting; }
   void enterSub() { ++m_iSubNesting; }
   void leaveSub();
@@ -116,6 +120,8 @@ class TPelmoraGlb {
   std::vector<std::string> m_byRefParameters;  // lower case
   std::vector<std::string> m_cellParameters;   // lower case
   std::vector<std::string> m_staticVariables;  // lower case
+  std::vector<std::string> m_localConstants;   // lower case
+  std::vector<std::string> m_globalConstants;  // lower case
   const TProcedureTable* m_pProcedures = nullptr;
   std::string m_sProcedureName;
   std::unordered_map<std::string, std::string> m_procedureNames;  // lower case -> as declared

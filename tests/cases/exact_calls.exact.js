@@ -4,6 +4,7 @@
 // made once.
 Point = function() {};  // Creates an empty class
 Point.prototype.X = 0; // Long
+var LIMIT = 9; 
 function Assign(target, value) {
   target.value = value;
 }
@@ -47,17 +48,20 @@ function Main() {
   var d = null; // Object
   Main.calls ??= 0; // Long
   // Static Main.last
-  Assign(VBA.ByRef(() => n, (v) => n = v), 2);
+  Assign(VBA.ByRef(() => n, (_v) => n = _v), 2);
   Assign(VBA.ByRefAt(list, n), 3);
   Assign(VBA.ByRefAt(p, "X"), 4);
   Assign(VBA.ByVal(n + 1), 6);
   Assign(VBA.ByVal((n)), 5);
+  var v; 
+  Assign(VBA.ByRef(() => v, (_v) => v = _v), LIMIT);
+  Assign(VBA.ByVal(LIMIT), v);
   Relay(VBA.ByRefAt(Main, "calls"));
-  Relay(VBA.ByRefAt(list, 1), VBA.ByRef(() => n, (v) => n = v));
+  Relay(VBA.ByRefAt(list, 1), VBA.ByRef(() => n, (_v) => n = _v));
   Reads(n, 1);
   Assign(VBA.ByRefAt(Main, "last"), Total());
   n = CLng(VBA.Add(VBA.Add(VBA.Mul(Total(), 2), Total(undefined, 1)), Total(undefined, 1)));
-  Debug.Print(Latest().Count, Total(2), Tally(VBA.ByRef(() => n, (v) => n = v)));
+  Debug.Print(Latest().Count, Total(2), Tally(VBA.ByRef(() => n, (_v) => n = _v)));
   MsgBox("Done", undefined, VBA.Concat("Report ", n));
   s = VBA.MidSet(s, 2, 1, "x");
   s = VBA.MidSet(s, n, list[2]);

@@ -4,6 +4,7 @@
 // made once.
 Point = function() {};  // Creates an empty class
 Point.prototype.X; // Long
+var LIMIT = 9; 
 function Assign(target, value) {
   target = value;
 }
@@ -52,6 +53,9 @@ function Main() {
   Assign(p.X, 4);
   Assign(n + 1, 6);
   Assign((n), 5);
+  var v; 
+  Assign(v, LIMIT);
+  Assign(LIMIT, v);
   Relay(calls);
   Relay(list[1], n);
   Reads(n, 1);

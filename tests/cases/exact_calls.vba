@@ -6,6 +6,8 @@ Type Point
   X As Long
 End Type
 
+Const LIMIT = 9
+
 Sub Assign(target, ByVal value)
   target = value
 End Sub
@@ -44,6 +46,7 @@ Sub Main()
   Static calls As Long, last
   Assign n, 2: Assign list(n), 3: Assign p.X, 4: Assign n + 1, 6
   Assign (n), 5
+  Dim v: Assign v, LIMIT: Assign LIMIT, v
   Relay calls: Relay list(1), n
   Reads n, 1: Call Assign(last, Total)
   n = Total * 2 + Total(note:=1) + Total(, 1)
