@@ -133,6 +133,7 @@ class TPelmoraExpression {
   // The procedure of the module or of the runtime a call of `name` reaches;
   // `moduleProcedure` tells which.
   const TProcedureSignature* calleeOf(const std::string& name, bool& moduleProcedure) const;
+  bool isModuleProcedure(const std::string& name) const;
   // Argument lists and subscripts.
   std::string getExpressionList();
   // An argument list read argument by argument, in exact mode.

@@ -50,7 +50,7 @@ std::string TPelmoraExpression::getName(bool iAfterDot) {
     if (m_bExact && m_oNames.isOptionCompareText()) list = withTextCompare(result, std::move(list));
     if (m_oNames.isArrayName(identifier)) list = setBrackets(list);
     result += list;
-  } else if (plainName && !m_oNames.getClassNames() && m_oNames.findProcedure(result)) {
+  } else if (plainName && isModuleProcedure(result)) {
     // VBA calls a procedure of the module named without an argument list,
     // but a Function's members inside it are its result's ("List.Add").
     const bool member = m_oLine.peek() == ".";
@@ -108,6 +108,13 @@ std::string TPelmoraExpression::withTextCompare(const std::string& function, std
   }
   list.insert(list.size() - 1, added);
   return list;
+}
+
+// A variable of the same name hides the procedure.
+bool TPelmoraExpression::isModuleProcedure(const std::string& name) const {
+  bool moduleProcedure = false;
+  calleeOf(name, moduleProcedure);
+  return moduleProcedure;
 }
 
 const TProcedureSignature* TPelmoraExpression::calleeOf(const std::string& name,

@@ -76,3 +76,8 @@ function Main() {
   // With p
   p.X = 1;
 }
+function Hidden() {
+  var total = 0; // Double
+  total = 2;
+  Debug.Print(total);
+}

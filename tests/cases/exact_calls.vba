@@ -61,3 +61,9 @@ Sub Main()
     .X = 1
   End With
 End Sub
+
+Sub Hidden()
+  Dim total As Double
+  total = 2
+  Debug.Print total
+End Sub
