@@ -11,6 +11,15 @@ bool holdsLowered(const std::vector<std::string>& names, const std::string& name
   return !names.empty() && std::find(names.begin(), names.end(), asciiLower(name)) != names.end();
 }
 
+// A function's own properties, which a Static variable's field must not
+// take: "Counter.name" is the function's name and cannot be assigned.
+bool isFunctionProperty(const std::string& lowered) {
+  for (std::string_view property : {"name", "length", "prototype", "caller", "arguments", "call",
+                                    "apply", "bind", "tostring", "constructor", "valueof"})
+    if (lowered == property) return true;
+  return false;
+}
+
 }  // namespace
 
 void TPelmoraGlb::declareName(const std::string& name) {
@@ -117,7 +126,8 @@ const std::string* TPelmoraGlb::getProcedureSpelling(const std::string& name) co
 std::string TPelmoraGlb::exactReference(const std::string& name) const {
   if (m_pClassNames) return name;
   if (isCellParameter(name)) return name + ".value";
-  if (isStaticVariable(name)) return m_sProcedureName + "." + name;
+  if (isStaticVariable(name))
+    return m_sProcedureName + "." + name + (isFunctionProperty(asciiLower(name)) ? "_" : "");
   return name;
 }
 
@@ -130,7 +140,9 @@ std::string_view TPelmoraGlb::exactVariable(std::string_view text) const {
   }
   const std::string& owner = m_sProcedureName;
   if (text.size() > owner.size() + 1 && text.starts_with(owner) && text[owner.size()] == '.') {
-    const std::string_view name = text.substr(owner.size() + 1);
+    std::string_view name = text.substr(owner.size() + 1);
+    if (name.ends_with('_') && isFunctionProperty(asciiLower(name.substr(0, name.size() - 1))))
+      name.remove_suffix(1);
     return isStaticVariable(std::string(name)) ? name : std::string_view();
   }
   return {};

@@ -112,7 +112,7 @@ void TPelmoraTranslator::writeStaticVariable(const std::string& name,
                                              const std::string& startValue,
                                              const std::string& typeText) {
   m_oNames.addStaticVariable(name);
-  const std::string field = m_oNames.getProcedureName() + "." + name;
+  const std::string field = m_oNames.exactReference(name);
   if (startValue.empty())
     writeLine("// Static ", field);
   else

@@ -22,6 +22,12 @@ Function NextTicket() As Long
   NextTicket = issued
 End Function
 
+Function Tag() As String
+  Static name As String
+  name = name & "x"
+  Tag = name
+End Function
+
 Function NewList() As Collection
   Static made As Integer
   made = made + 1
@@ -40,6 +46,7 @@ Sub Main()
     NextTicket
   Next i
   Debug.Print "ticket " & NextTicket()
+  Debug.Print Tag & "-" & Tag
   s = "abcdef"
   Mid(s, 2, 3) = "XYZW"
   Debug.Print s
