@@ -29,13 +29,14 @@ class TProcedureReader {
   TProcedureTable finish();
 
  private:
+  bool mayMatter(std::string_view text) const;
   void readLine(std::string_view text);
   void readHeader();
   void readParameters();
   void readStatement(const std::vector<TToken>& tokens);
   void readCalls(const std::vector<TToken>& tokens);
-  void readArguments(const std::vector<TToken>& tokens, size_t from, size_t end,
-                     const std::string& callee);
+  void readArgument(const std::vector<TToken>& tokens, size_t from, size_t end,
+                    const std::string& callee, size_t place);
   void markAssigned(std::string_view name);
   int parameterOf(const TToken& token) const;
   void spreadPassOns();
@@ -72,7 +73,20 @@ bool startsWithWord(std::string_view text, std::string_view word) {
          isBlank(text[word.size()]);
 }
 
+// Inside a procedure only a line that may name one of its parameters, or
+// end it, needs its tokens; most lines of a module are passed over.
+bool TProcedureReader::mayMatter(std::string_view text) const {
+  if (!m_bInProcedure) return true;
+  const std::string lowered = asciiLower(text);
+  for (std::string_view word : {"end", "sub", "function"})
+    if (lowered.find(word) != std::string::npos) return true;
+  for (const TParameterSignature& parameter : m_oOpen.lstParameters)
+    if (lowered.find(asciiLower(parameter.sName)) != std::string::npos) return true;
+  return false;
+}
+
 void TProcedureReader::readLine(std::string_view text) {
+  if (!mayMatter(text)) return;
   m_oLine.parseLine(text);
   std::vector<TToken> tokens;
   while (true) {
@@ -175,45 +189,53 @@ void TProcedureReader::readStatement(const std::vector<TToken>& tokens) {
   readCalls(tokens);
 }
 
-// Every "Name(…)" of the statement, and a statement "Name a, b".
+// Every "Name(…)" of the statement, and a statement "Name a, b", in one
+// pass: the argument lists open at a token are a stack.
 void TProcedureReader::readCalls(const std::vector<TToken>& tokens) {
-  for (size_t i = 0; i + 1 < tokens.size(); ++i) {
-    if (tokens[i].oType != TTokenType::Id || tokens[i + 1].sText != "(") continue;
-    int depth = 0;
-    size_t end = i + 1;
-    for (; end < tokens.size(); ++end) {
-      if (tokens[end].sText == "(") ++depth;
-      if (tokens[end].sText == ")" && --depth == 0) break;
-    }
-    readArguments(tokens, i + 2, end, tokens[i].sText);
-  }
+  struct TOpenList {
+    size_t iCallee;  // the token naming the callee, or kNone for a group
+    size_t iArgumentStart;
+    size_t iPlace;
+  };
+  constexpr size_t kNone = std::string::npos;
+  std::vector<TOpenList> open;
   const bool statementCall = tokens.front().oType == TTokenType::Id && tokens.size() > 1 &&
                              tokens[1].sText != "=" && tokens[1].sText != "(" &&
                              tokens[1].sText != ".";
-  if (statementCall) readArguments(tokens, 1, tokens.size(), tokens.front().sText);
+  if (statementCall) open.push_back({0, 1, 0});
+  const size_t base = open.size();
+  const auto endArgument = [&](TOpenList& list, size_t end) {
+    if (list.iCallee != kNone)
+      readArgument(tokens, list.iArgumentStart, end, tokens[list.iCallee].sText, list.iPlace);
+    ++list.iPlace;
+    list.iArgumentStart = end + 1;
+  };
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    const std::string& token = tokens[i].sText;
+    if (token == "(") {
+      const bool call = i > 0 && tokens[i - 1].oType == TTokenType::Id;
+      open.push_back({call ? i - 1 : kNone, i + 1, 0});
+    } else if (token == "," && !open.empty()) {
+      endArgument(open.back(), i);
+    } else if (token == ")" && open.size() > base) {
+      endArgument(open.back(), i);
+      open.pop_back();
+    }
+  }
+  if (statementCall) endArgument(open.front(), tokens.size());
 }
 
-// The arguments in [from, end), split at the commas outside parentheses.
-void TProcedureReader::readArguments(const std::vector<TToken>& tokens, size_t from, size_t end,
-                                     const std::string& callee) {
-  size_t place = 0;
-  size_t start = from;
-  int depth = 0;
-  for (size_t i = from; i <= end && i <= tokens.size(); ++i) {
-    const bool atEnd = i == end || i == tokens.size();
-    if (!atEnd && tokens[i].sText == "(") ++depth;
-    if (!atEnd && tokens[i].sText == ")") --depth;
-    if (!atEnd && (depth > 0 || tokens[i].sText != ",")) continue;
-    const size_t length = i - start;
-    if (length == 1 && parameterOf(tokens[start]) >= 0)
-      m_lstPassOns.push_back({m_oOpen.sName, static_cast<size_t>(parameterOf(tokens[start])), callee,
-                              place, {}});
-    if (length == 3 && tokens[start + 1].sText == ":=" && parameterOf(tokens[start + 2]) >= 0)
-      m_lstPassOns.push_back({m_oOpen.sName, static_cast<size_t>(parameterOf(tokens[start + 2])),
-                              callee, 0, tokens[start].sText});
-    ++place;
-    start = i + 1;
-  }
+// The argument in [from, end) of a call of `callee`: a parameter of the
+// procedure being read, handed on whole.
+void TProcedureReader::readArgument(const std::vector<TToken>& tokens, size_t from, size_t end,
+                                    const std::string& callee, size_t place) {
+  const size_t length = end - from;
+  if (length == 1 && parameterOf(tokens[from]) >= 0)
+    m_lstPassOns.push_back({m_oOpen.sName, static_cast<size_t>(parameterOf(tokens[from])), callee,
+                            place, {}});
+  if (length == 3 && tokens[from + 1].sText == ":=" && parameterOf(tokens[from + 2]) >= 0)
+    m_lstPassOns.push_back({m_oOpen.sName, static_cast<size_t>(parameterOf(tokens[from + 2])),
+                            callee, 0, tokens[from].sText});
 }
 
 // A parameter passed on to one that is assigned is assigned too, through
@@ -230,6 +252,8 @@ void TProcedureReader::spreadPassOns() {
                                               : callee->parameterIndex(passOn.sNamed);
       if (place < 0 || static_cast<size_t>(place) >= callee->lstParameters.size()) continue;
       if (!callee->lstParameters[static_cast<size_t>(place)].bAssigned) continue;
+      // Of two procedures of one name the first stays: the place may be another's.
+      if (passOn.iParameter >= caller->lstParameters.size()) continue;
       TParameterSignature& parameter = caller->lstParameters[passOn.iParameter];
       if (parameter.bByRef && !parameter.bAssigned) {
         parameter.bAssigned = true;
