@@ -8,6 +8,7 @@
 //   Scripting    Scripting.Dictionary, as VBA names the class
 //   CreateObject("Scripting.Dictionary"); other classes raise error 429
 //   VBA.SetItem(x, key…, value)   x(key) = value and x.Item(key) = value
+//   VBA.SetMemberItem(o, "Name", key…, value)   o.Name(key) = value
 
 // Collections and Dictionaries are functions with their class as
 // prototype, so c(1) and d("key") read items as VBA's c(1) and d("key").
@@ -209,11 +210,27 @@ function SetItem(target, ...keysAndValue) {
     row[toLong(keys[keys.length - 1])] = value;
     return;
   }
-  const item = typeof target === "function" && !(target instanceof Collection) ? target(...keys) : raise(424);
+  if (typeof target !== "function" || target instanceof Collection) raise(424);
+  setValue(target(...keys), value);
+}
+
+// o.Name(key…) = value: as SetItem on what o.Name holds, or, where Name is
+// a method (ws.Range("A1") = 5), on what the method gives for the keys.
+function SetMemberItem(object, name, ...keysAndValue) {
+  const member = object[name];
+  const method = typeof member === "function" && !(member instanceof Dictionary) &&
+    !(member instanceof Collection) && !isVbaArray(member);
+  if (!method) return SetItem(member, ...keysAndValue);
+  const value = keysAndValue.pop();
+  setValue(Reflect.apply(member, object, keysAndValue), value);
+}
+
+// An object's default member takes the value: a cell's or a range's Value.
+function setValue(item, value) {
   if (item === null || (typeof item !== "object" && typeof item !== "function") || !("Value" in item)) raise(424);
   item.Value = value;
 }
 
 const OBJECT_NAMES = { Collection, Dictionary, Scripting, CreateObject };
 // Members of the VBA namespace only: exact output calls them.
-const OBJECT_MEMBERS = { SetItem };
+const OBJECT_MEMBERS = { SetItem, SetMemberItem };

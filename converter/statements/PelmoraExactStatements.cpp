@@ -2,6 +2,8 @@
 // exact mode: Mid, LSet and RSet statements write the new text back, an
 // assignment to an item goes through the object's default member, and a
 // Static variable lives on as a field of its procedure's function.
+#include <cctype>
+
 #include "base/PelmoraText.h"
 #include "expr/PelmoraValueKinds.h"
 #include "statements/PelmoraTranslator.h"
@@ -24,6 +26,27 @@ size_t lastGroupStart(std::string_view text) {
   }
   return depth == 0 ? start : std::string_view::npos;
 }
+// Where the member of "a(1).b.Name" begins (after its last "." outside
+// parentheses, brackets and strings); npos when the text is no member.
+size_t lastMemberStart(std::string_view text) {
+  size_t member = std::string_view::npos;
+  int depth = 0;
+  bool quoted = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '"') quoted = !quoted;
+    if (quoted) continue;
+    if (c == '(' || c == '[') ++depth;
+    if (c == ')' || c == ']') --depth;
+    if (c == '.' && depth == 0) member = i + 1;
+  }
+  if (member == std::string_view::npos || member == 1 || member >= text.size()) return std::string_view::npos;
+  for (const char c : text.substr(member))
+    if (!(isalnum(static_cast<unsigned char>(c)) || c == '_' || static_cast<unsigned char>(c) >= 0x80))
+      return std::string_view::npos;
+  return member;
+}
+
 }  // namespace
 
 // "Mid(s, 2, 1) = t" is "s = VBA.MidSet(s, 2, 1, t)"; "LSet s = t" is
@@ -68,7 +91,8 @@ bool TPelmoraTranslator::translateTextStatement() {
 
 // "d(k) = v" and "d.Item(k) = v" set an item of a Dictionary, an element
 // of an array held in a Variant, or the value of what the default member
-// gives (Cells(r, c) = v); empty for any other target.
+// gives (Cells(r, c) = v); "ws.Range(a) = v" calls the method on its
+// object. Empty for any other target.
 std::string TPelmoraTranslator::itemAssignment(const std::string& target,
                                                const std::string& value) const {
   const size_t open = lastGroupStart(target);
@@ -77,7 +101,10 @@ std::string TPelmoraTranslator::itemAssignment(const std::string& target,
   if (object.ends_with(".Item") && object.size() > 5) object.resize(object.size() - 5);
   const std::string keys = target.substr(open + 1, target.size() - open - 2);
   if (trimView(keys).empty()) return {};
-  return "VBA.SetItem(" + object + ", " + keys + ", " + value + ")";
+  const size_t member = lastMemberStart(object);
+  if (member == std::string::npos) return "VBA.SetItem(" + object + ", " + keys + ", " + value + ")";
+  return "VBA.SetMemberItem(" + object.substr(0, member - 1) + ", \"" + object.substr(member) +
+         "\", " + keys + ", " + value + ")";
 }
 
 namespace {

@@ -71,6 +71,8 @@ function Main() {
   VBA.SetItem(d, n + 1, "v");
   VBA.SetItem(Cells, 1, n, 2);
   list[0] = 1;
+  VBA.SetMemberItem(Sheets(1), "Range", VBA.Concat("A", n), s);
+  VBA.SetMemberItem(ActiveSheet, "Cells", n, 1, s);
   var _With1 = Latest(); // With
   _With1.Add(d);
   // With p

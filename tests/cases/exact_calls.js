@@ -71,6 +71,8 @@ function Main() {
   d.Item(n + 1) = "v";
   Cells(1, n) = 2;
   list[0] = 1;
+  Sheets(1).Range("A" + n) = s;
+  ActiveSheet.Cells(n, 1) = s;
   // With Latest()
   Latest().Add(d);
   // With p

@@ -54,6 +54,7 @@ Sub Main()
   MsgBox "Done", Title:="Report " & n
   Mid(s, 2, 1) = "x": Mid$(s, n) = list(2): LSet s = "a": RSet p.X = s
   d("k") = 1: d.Item(n + 1) = "v": Cells(1, n) = 2: list(0) = 1
+  Sheets(1).Range("A" & n) = s: ActiveSheet.Cells(n, 1) = s
   With Latest()
     .Add d
   End With

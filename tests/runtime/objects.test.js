@@ -79,3 +79,14 @@ table("SetItem", [
   ['VBA.SetItem((k) => k * 2, 3, "x")', error(424)],
   ['(() => { const cell = { Value: 0 }; VBA.SetItem(() => cell, "A1", 5); return cell.Value; })()', 5],
 ]);
+
+// o.Name(key) = value: a method called on o, or what o.Name holds.
+const sheet = (expression) =>
+  `(() => { const cells = { A1: { Value: 0 } }; const o = { cells, Range(k) { return this.cells[k]; }, d: new Dictionary, list: Array(1, 2) }; ${expression}; })()`;
+table("SetMemberItem", [
+  [sheet('VBA.SetMemberItem(o, "Range", "A1", 5); return cells.A1.Value'), 5],
+  [sheet('VBA.SetMemberItem(o, "d", "k", 7); return o.d("k")'), 7],
+  [sheet('VBA.SetMemberItem(o, "list", 0, 9); return o.list.join()'), "9,2"],
+  [sheet('VBA.SetMemberItem(o, "Range", "B2", 5)'), error(424)],
+  [sheet('VBA.SetMemberItem(o, "missing", 1, 5)'), error(424)],
+]);

@@ -1,6 +1,6 @@
 ' Named and omitted arguments, Optional defaults and IsMissing, a Static
-' counter, Mid, LSet and RSet statements, items assigned to a Dictionary,
-' and a With block whose object is made once.
+' counter, Mid, LSet and RSet statements, items assigned to a Dictionary
+' and to cells, and a With block whose object is made once.
 Function Describe(name As String, Optional age As Integer = 30, Optional city As String = "Paris", Optional note) As String
   Dim text As String
   text = name & " (" & age & ", " & city & ")"
@@ -62,6 +62,11 @@ Sub Main()
   d.Item("pear") = 5
   d("apple") = d("apple") + 1
   Debug.Print d.Count & " " & d("apple") & " " & d.Item("pear")
+  Range("A1") = 5
+  ActiveSheet.Range("B2") = 7
+  ActiveSheet.Cells(3, 1) = "x"
+  Cells(4, 1) = 2
+  Debug.Print Range("A1").Value & " " & Cells(2, 2).Value & " " & Range("A3").Value & " " & Cells(4, 1).Value
   With NewList()
     .Add "second"
     Debug.Print "size " & .Count & " " & .Item(1)
