@@ -10,41 +10,36 @@
 
 namespace {
 
-// Where the last parenthesised group of `text` opens, its strings
-// skipped; npos when the text does not end with one.
-size_t lastGroupStart(std::string_view text) {
-  if (!text.ends_with(')')) return std::string_view::npos;
-  size_t start = std::string_view::npos;
+// What lies outside parentheses, brackets and strings in a target: where
+// its last group opens, and where the name after its last "." begins;
+// npos for either it lacks. Unbalanced text has neither.
+struct TTargetShape {
+  size_t iLastGroup = std::string_view::npos;
+  size_t iLastMember = std::string_view::npos;
+};
+
+TTargetShape shapeOf(std::string_view text) {
+  TTargetShape shape;
   int depth = 0;
   bool quoted = false;
   for (size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (c == '"') quoted = !quoted;
     if (quoted) continue;
-    if (c == '(' && depth++ == 0) start = i;
-    if (c == ')') --depth;
-  }
-  return depth == 0 ? start : std::string_view::npos;
-}
-// Where the member of "a(1).b.Name" begins (after its last "." outside
-// parentheses, brackets and strings); npos when the text is no member.
-size_t lastMemberStart(std::string_view text) {
-  size_t member = std::string_view::npos;
-  int depth = 0;
-  bool quoted = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '"') quoted = !quoted;
-    if (quoted) continue;
+    if (c == '(' && depth == 0) shape.iLastGroup = i;
+    if (c == '.' && depth == 0) shape.iLastMember = i + 1;
     if (c == '(' || c == '[') ++depth;
     if (c == ')' || c == ']') --depth;
-    if (c == '.' && depth == 0) member = i + 1;
   }
-  if (member == std::string_view::npos || member == 1 || member >= text.size()) return std::string_view::npos;
-  for (const char c : text.substr(member))
+  return depth == 0 && !quoted ? shape : TTargetShape();
+}
+
+bool isNameText(std::string_view text) {
+  if (text.empty()) return false;
+  for (const char c : text)
     if (!(isalnum(static_cast<unsigned char>(c)) || c == '_' || static_cast<unsigned char>(c) >= 0x80))
-      return std::string_view::npos;
-  return member;
+      return false;
+  return true;
 }
 
 }  // namespace
@@ -95,14 +90,16 @@ bool TPelmoraTranslator::translateTextStatement() {
 // object. Empty for any other target.
 std::string TPelmoraTranslator::itemAssignment(const std::string& target,
                                                const std::string& value) const {
-  const size_t open = lastGroupStart(target);
+  if (!target.ends_with(')')) return {};
+  const size_t open = shapeOf(target).iLastGroup;
   if (open == std::string::npos || open == 0) return {};
   std::string object = target.substr(0, open);
   if (object.ends_with(".Item") && object.size() > 5) object.resize(object.size() - 5);
   const std::string keys = target.substr(open + 1, target.size() - open - 2);
   if (trimView(keys).empty()) return {};
-  const size_t member = lastMemberStart(object);
-  if (member == std::string::npos) return "VBA.SetItem(" + object + ", " + keys + ", " + value + ")";
+  const size_t member = shapeOf(object).iLastMember;
+  if (member == std::string::npos || member < 2 || !isNameText(std::string_view(object).substr(member)))
+    return "VBA.SetItem(" + object + ", " + keys + ", " + value + ")";
   return "VBA.SetMemberItem(" + object.substr(0, member - 1) + ", \"" + object.substr(member) +
          "\", " + keys + ", " + value + ")";
 }
