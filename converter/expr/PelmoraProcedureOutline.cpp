@@ -1,5 +1,7 @@
 #include "expr/PelmoraProcedureOutline.h"
 
+#include <cctype>
+
 #include "base/PelmoraText.h"
 #include "lexer/PelmoraLine.h"
 #include "pelmora/PelmoraException.h"
@@ -73,15 +75,29 @@ bool startsWithWord(std::string_view text, std::string_view word) {
          isBlank(text[word.size()]);
 }
 
+bool isNameCharacter(char c) {
+  return isalnum(static_cast<unsigned char>(c)) || c == '_' || static_cast<unsigned char>(c) >= 0x80;
+}
+
+// `word` (lower case) stands in `lowered` as a whole word.
+bool containsWord(std::string_view lowered, std::string_view word) {
+  for (size_t at = lowered.find(word); at != std::string_view::npos; at = lowered.find(word, at + 1)) {
+    const size_t end = at + word.size();
+    if ((at == 0 || !isNameCharacter(lowered[at - 1])) &&
+        (end == lowered.size() || !isNameCharacter(lowered[end])))
+      return true;
+  }
+  return false;
+}
+
 // Inside a procedure only a line that may name one of its parameters, or
-// end it, needs its tokens; most lines of a module are passed over.
+// end it ("End Sub"), needs its tokens; most lines of a module are passed over.
 bool TProcedureReader::mayMatter(std::string_view text) const {
   if (!m_bInProcedure) return true;
   const std::string lowered = asciiLower(text);
-  for (std::string_view word : {"end", "sub", "function"})
-    if (lowered.find(word) != std::string::npos) return true;
+  if (containsWord(lowered, "sub") || containsWord(lowered, "function")) return true;
   for (const TParameterSignature& parameter : m_oOpen.lstParameters)
-    if (lowered.find(asciiLower(parameter.sName)) != std::string::npos) return true;
+    if (containsWord(lowered, asciiLower(parameter.sName))) return true;
   return false;
 }
 
