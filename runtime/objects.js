@@ -7,6 +7,8 @@
 //                d("key") reads an item
 //   Scripting    Scripting.Dictionary, as VBA names the class
 //   CreateObject("Scripting.Dictionary"); other classes raise error 429
+//   VBA.SetItem(x, key…, value)   x(key) = value and x.Item(key) = value
+//   VBA.SetMemberItem(o, "Name", key…, value)   o.Name(key) = value
 
 // Collections and Dictionaries are functions with their class as
 // prototype, so c(1) and d("key") read items as VBA's c(1) and d("key").
@@ -190,4 +192,45 @@ function CreateObject(progId) {
   raise(429);
 }
 
+// x(k) = v and x.Item(k) = v where only the run knows what x is: an item
+// of a Dictionary (set or added), an element of an array held in a
+// Variant, or the value of what the default member gives (Cells(r, c) = v
+// sets the cell's Value). A Collection's items cannot be assigned (424).
+function SetItem(target, ...keysAndValue) {
+  const value = keysAndValue.pop();
+  const keys = keysAndValue;
+  if (target instanceof Dictionary) {
+    if (keys.length !== 1) raise(450);
+    target.Item(keys[0], value);
+    return;
+  }
+  if (isVbaArray(target)) {
+    let row = target;
+    for (const key of keys.slice(0, -1)) row = row[toLong(key)];
+    row[toLong(keys[keys.length - 1])] = value;
+    return;
+  }
+  if (typeof target !== "function" || target instanceof Collection) raise(424);
+  setValue(target(...keys), value);
+}
+
+// o.Name(key…) = value: as SetItem on what o.Name holds, or, where Name is
+// a method (ws.Range("A1") = 5), on what the method gives for the keys.
+function SetMemberItem(object, name, ...keysAndValue) {
+  const member = object[name];
+  const method = typeof member === "function" && !(member instanceof Dictionary) &&
+    !(member instanceof Collection) && !isVbaArray(member);
+  if (!method) return SetItem(member, ...keysAndValue);
+  const value = keysAndValue.pop();
+  setValue(Reflect.apply(member, object, keysAndValue), value);
+}
+
+// An object's default member takes the value: a cell's or a range's Value.
+function setValue(item, value) {
+  if (item === null || (typeof item !== "object" && typeof item !== "function") || !("Value" in item)) raise(424);
+  item.Value = value;
+}
+
 const OBJECT_NAMES = { Collection, Dictionary, Scripting, CreateObject };
+// Members of the VBA namespace only: exact output calls them.
+const OBJECT_MEMBERS = { SetItem, SetMemberItem };

@@ -1,7 +1,7 @@
 // The expression grammar, a recursive descent over the line's tokens. Each
 // construct that recurses holds a TNesting, which bounds the recursion.
 //
-//   expression = sum [ ":=" notPrefix ] ;
+//   expression = sum [ ":=" notPrefix ] ;          (exact mode: ":=" sum)
 //   sum        = notPrefix { ( "+" | "-" | "*" | "/" | "\" | "Mod" | "&" ) notPrefix } ;
 //   notPrefix  = [ comparison ] { "Not" notPrefix } ;
 //   comparison = logical { ( "<" | ">" | "=" | "<=" | ">=" | "<>" | "Is" | "IsNot"
@@ -51,8 +51,10 @@ std::string TPelmoraExpression::getExpression() {
   TShapeLevel shape(*this);
   std::string text = getSum();
   if (m_oLine.peek() == ":=") {
+    if (m_bExact) m_sArgumentName = text;
     recordOperator(m_oLine.getToken(true));
-    const std::string right = getNotPrefix();
+    // VBA's value of a named argument is a whole expression ("Title:=a & b").
+    const std::string right = m_bExact ? getSum() : getNotPrefix();
     text = "\"" + text + " :=\", " + right;
   }
   shape.finish(text);
@@ -214,7 +216,12 @@ std::string TPelmoraExpression::getFactor() {
   } else if (type == TTokenType::Id) {
     m_bBareProcedure = false;
     text = getName();
-    if (std::exchange(m_bBareProcedure, false)) text += "()";
+    // A Function's name read inside it is its result so far.
+    const bool bare = std::exchange(m_bBareProcedure, false);
+    if (m_bExact && !text.empty() && text == m_oNames.getFunctionName())
+      text.insert(0, 1, '_');
+    else if (bare)
+      text += "()";
     recordNameOperand(text);
   } else if (type == TTokenType::Num) {
     text = m_oLine.getToken(true);

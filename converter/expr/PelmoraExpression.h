@@ -6,9 +6,11 @@
 
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "expr/PelmoraArithmeticChain.h"
+#include "expr/PelmoraCallArguments.h"
 #include "expr/PelmoraExpressionShape.h"
 #include "expr/PelmoraGlb.h"
 #include "expr/PelmoraNoteCollector.h"
@@ -42,6 +44,12 @@ class TPelmoraExpression {
   // What the notes know of the value of the expression read last; Unknown
   // without notes.
   TValueKind getLastKind() const { return m_oLastKind; }
+  // Exact mode: the parameter the expression read last named ("Title" of
+  // Title:="Report"), once; empty when it named none.
+  std::string takeArgumentName() { return std::exchange(m_sArgumentName, {}); }
+  // The arguments of a call of `callee` as written: in exact mode placed
+  // by the parameters of a procedure of the module or of the runtime.
+  std::string writeArguments(const std::string& callee, std::vector<TArgument> arguments) const;
 
  private:
   // One open construct for the lifetime of the scope; past kMaxNesting the
@@ -122,8 +130,14 @@ class TPelmoraExpression {
   std::string getName(bool iAfterDot);
   std::string builtinSpelling(std::string name) const;
   static std::string withTextCompare(const std::string& function, std::string list);
+  // The procedure of the module or of the runtime a call of `name` reaches;
+  // `moduleProcedure` tells which.
+  const TProcedureSignature* calleeOf(const std::string& name, bool& moduleProcedure) const;
+  bool isModuleProcedure(const std::string& name) const;
   // Argument lists and subscripts.
   std::string getExpressionList();
+  // An argument list read argument by argument, in exact mode.
+  std::string getCallList(const std::string& callee);
   static std::string setBrackets(const std::string& text);
   // "." and the member name, the innermost With object in front; the line
   // remembers a member that has none.
@@ -155,4 +169,5 @@ class TPelmoraExpression {
   // The name read last is a procedure of the class that VBA calls without
   // an argument list.
   bool m_bBareProcedure = false;
+  std::string m_sArgumentName;  // exact mode: see takeArgumentName
 };

@@ -4,6 +4,24 @@
 
 #include "base/PelmoraText.h"
 #include "expr/PelmoraProjectNames.h"
+#include "expr/PelmoraSignatures.h"
+
+namespace {
+
+bool holdsLowered(const std::vector<std::string>& names, const std::string& name) {
+  return !names.empty() && std::find(names.begin(), names.end(), asciiLower(name)) != names.end();
+}
+
+// A function's own properties, which a Static variable's field must not
+// take: "Counter.name" is the function's name and cannot be assigned.
+bool isFunctionProperty(const std::string& lowered) {
+  for (std::string_view property : {"name", "length", "prototype", "caller", "arguments", "call",
+                                    "apply", "bind", "tostring", "constructor", "valueof"})
+    if (lowered == property) return true;
+  return false;
+}
+
+}  // namespace
 
 void TPelmoraGlb::declareName(const std::string& name) {
   if (m_iSubNesting <= 0)
@@ -64,6 +82,37 @@ void TPelmoraGlb::leaveSub() {
   clearLocalNames();
   m_localTypes.clear();
   m_byRefParameters.clear();
+  m_cellParameters.clear();
+  m_staticVariables.clear();
+  m_localConstants.clear();
+}
+
+void TPelmoraGlb::declareConstant(const std::string& name) {
+  (m_iSubNesting <= 0 ? m_globalConstants : m_localConstants).push_back(asciiLower(name));
+}
+
+bool TPelmoraGlb::isConstant(const std::string& name) const {
+  return holdsLowered(m_localConstants, name) || holdsLowered(m_globalConstants, name);
+}
+
+const TProcedureSignature* TPelmoraGlb::findProcedure(const std::string& name) const {
+  return m_pProcedures ? m_pProcedures->find(name) : nullptr;
+}
+
+void TPelmoraGlb::addCellParameter(const std::string& name) {
+  m_cellParameters.push_back(asciiLower(name));
+}
+
+bool TPelmoraGlb::isCellParameter(const std::string& name) const {
+  return holdsLowered(m_cellParameters, name);
+}
+
+void TPelmoraGlb::addStaticVariable(const std::string& name) {
+  m_staticVariables.push_back(asciiLower(name));
+}
+
+bool TPelmoraGlb::isStaticVariable(const std::string& name) const {
+  return holdsLowered(m_staticVariables, name);
 }
 
 void TPelmoraGlb::addProcedureName(const std::string& name) {
@@ -74,4 +123,29 @@ const std::string* TPelmoraGlb::getProcedureSpelling(const std::string& name) co
   if (m_procedureNames.empty()) return nullptr;
   const auto it = m_procedureNames.find(asciiLower(name));
   return it == m_procedureNames.end() ? nullptr : &it->second;
+}
+
+std::string TPelmoraGlb::exactReference(const std::string& name) const {
+  if (m_pClassNames) return name;
+  if (isCellParameter(name)) return name + ".value";
+  if (isStaticVariable(name))
+    return m_sProcedureName + "." + name + (isFunctionProperty(asciiLower(name)) ? "_" : "");
+  return name;
+}
+
+std::string_view TPelmoraGlb::exactVariable(std::string_view text) const {
+  if (m_cellParameters.empty() && m_staticVariables.empty()) return {};
+  constexpr std::string_view kValue = ".value";
+  if (text.ends_with(kValue)) {
+    const std::string_view name = text.substr(0, text.size() - kValue.size());
+    return isCellParameter(std::string(name)) ? name : std::string_view();
+  }
+  const std::string& owner = m_sProcedureName;
+  if (text.size() > owner.size() + 1 && text.starts_with(owner) && text[owner.size()] == '.') {
+    std::string_view name = text.substr(owner.size() + 1);
+    if (name.ends_with('_') && isFunctionProperty(asciiLower(name.substr(0, name.size() - 1))))
+      name.remove_suffix(1);
+    return isStaticVariable(std::string(name)) ? name : std::string_view();
+  }
+  return {};
 }

@@ -8,11 +8,14 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 class TClassNames;
 class TProjectNames;
+class TProcedureTable;
+struct TProcedureSignature;
 
 class TPelmoraGlb {
  public:
@@ -47,6 +50,31 @@ class TPelmoraGlb {
   // The procedure's name as declared; nullptr when the module has none so named.
   const std::string* getProcedureSpelling(const std::string& name) const;
 
+  // Exact mode: the signatures of the procedures calls may reach (null
+  // when none are known), owned by the conversion.
+  void setProcedureTable(const TProcedureTable* table) { m_pProcedures = table; }
+  const TProcedureSignature* findProcedure(const std::string& name) const;
+  // The procedure being translated, as its script function is named.
+  const std::string& getProcedureName() const { return m_sProcedureName; }
+  void setProcedureName(const std::string& name) { m_sProcedureName = name; }
+  // Exact mode: parameters the procedure takes as cells (read and assigned
+  // as p.value), and Static variables, kept as fields of the procedure's
+  // function ("Counter.n"); names compared without regard to letter case.
+  void addCellParameter(const std::string& name);
+  bool isCellParameter(const std::string& name) const;
+  void addStaticVariable(const std::string& name);
+  bool isStaticVariable(const std::string& name) const;
+  // Constants and Enum members (local inside a procedure): exact mode
+  // passes them ByRef as copies, as VBA does.
+  void declareConstant(const std::string& name);
+  bool isConstant(const std::string& name) const;
+  // How exact mode writes the variable so named: "p.value" for a cell
+  // parameter, "Counter.n" for a Static variable, else the name itself.
+  std::string exactReference(const std::string& name) const;
+  // The variable a cell parameter's "p.value" or a Static variable's
+  // "Counter.n" stands for; empty for any other text.
+  std::string_view exactVariable(std::string_view text) const;
+
   // Parameters of the procedure being translated that VBA passes ByRef.
   void addByRefParameter(const std::string& name);
   // True for a ByRef parameter, once: the name is forgotten then.
@@ -59,7 +87,8 @@ class TPelmoraGlb {
   void setOptionCompareText(bool on) { m_bOptionCompareText = on; }
 
   // Procedures open around the current statement. Leaving the outermost
-  // forgets its local array names, declared types and ByRef parameters.
+  // forgets its local array names, declared types, ByRef and cell
+  // parameters, Static variables and constants.
   int32_t getSubNestingValue() const { return m_iSubNesting; }
   void enterSub() { ++m_iSubNesting; }
   void leaveSub();
@@ -96,6 +125,12 @@ class TPelmoraGlb {
   std::unordered_map<std::string, std::string> m_localTypes;
   std::unordered_map<std::string, std::string> m_globalTypes;
   std::vector<std::string> m_byRefParameters;  // lower case
+  std::vector<std::string> m_cellParameters;   // lower case
+  std::vector<std::string> m_staticVariables;  // lower case
+  std::vector<std::string> m_localConstants;   // lower case
+  std::vector<std::string> m_globalConstants;  // lower case
+  const TProcedureTable* m_pProcedures = nullptr;
+  std::string m_sProcedureName;
   std::unordered_map<std::string, std::string> m_procedureNames;  // lower case -> as declared
   bool m_bOptionBaseOne = false;
   bool m_bOptionCompareText = false;

@@ -3,6 +3,7 @@
 #include "base/PelmoraTrace.h"
 #include "expr/PelmoraExpression.h"
 #include "expr/PelmoraRuntimeNames.h"
+#include "expr/PelmoraSignatures.h"
 #include "lexer/PelmoraTables.h"
 #include "lexer/PelmoraWords.h"
 
@@ -44,12 +45,23 @@ std::string TPelmoraExpression::getName(bool iAfterDot) {
   if (!iAfterDot && result == identifier && m_oNames.getProjectNames())
     result = projectReference(identifier);
   // A member of the class is none of the runtime's names.
-  if (m_bExact && !iAfterDot && result == identifier) result = builtinSpelling(std::move(result));
+  const bool plainName = m_bExact && !iAfterDot && result == identifier;
+  if (plainName) result = m_oNames.exactReference(builtinSpelling(std::move(result)));
   if (m_oLine.peek() == "(") {
-    std::string list = getExpressionList();
+    std::string list = plainName ? getCallList(result) : getExpressionList();
     if (m_bExact && m_oNames.isOptionCompareText()) list = withTextCompare(result, std::move(list));
     if (m_oNames.isArrayName(identifier)) list = setBrackets(list);
     result += list;
+  } else if (plainName && isModuleProcedure(result)) {
+    // VBA calls a procedure of the module named without an argument list,
+    // but a Function's members inside it are its result's ("List.Add").
+    const bool member = m_oLine.peek() == ".";
+    if (member && result == m_oNames.getFunctionName())
+      result.insert(0, 1, '_');
+    else if (member)
+      result += "()";
+    else
+      m_bBareProcedure = true;
   }
   // Further lists index what the call returns: "d(k)(0)(i)".
   while (m_oLine.peek() == "(") result += getExpressionList();
@@ -97,6 +109,63 @@ std::string TPelmoraExpression::withTextCompare(const std::string& function, std
     added = ", -1, vbTextCompare";
   }
   list.insert(list.size() - 1, added);
+  return list;
+}
+
+// A variable of the same name hides the procedure.
+bool TPelmoraExpression::isModuleProcedure(const std::string& name) const {
+  bool moduleProcedure = false;
+  calleeOf(name, moduleProcedure);
+  return moduleProcedure;
+}
+
+const TProcedureSignature* TPelmoraExpression::calleeOf(const std::string& name,
+                                                        bool& moduleProcedure) const {
+  moduleProcedure = false;
+  if (m_oNames.getDeclaredType(name) || m_oNames.isArrayName(name)) return nullptr;
+  if (!m_oNames.getClassNames()) {
+    if (const TProcedureSignature* procedure = m_oNames.findProcedure(name)) {
+      moduleProcedure = true;
+      return procedure;
+    }
+  }
+  return runtimeSignature(name);
+}
+
+std::string TPelmoraExpression::writeArguments(const std::string& callee,
+                                               std::vector<TArgument> arguments) const {
+  bool moduleProcedure = false;
+  const TProcedureSignature* signature = m_bExact ? calleeOf(callee, moduleProcedure) : nullptr;
+  if (!signature) return joinArguments(arguments);
+  return placeArguments(*signature, moduleProcedure, std::move(arguments), m_oNames);
+}
+
+// "(a, , c)" as a list of arguments, an omitted one marked so; then
+// written for the callee.
+std::string TPelmoraExpression::getCallList(const std::string& callee) {
+  std::vector<TArgument> arguments;
+  m_oLine.skipToken();  // (
+  bool wantArgument = true;
+  bool separated = false;
+  while (m_oLine.peek() != ")" && !m_oLine.peek().empty()) {
+    if (m_oLine.peek() == ",") {
+      if (wantArgument) arguments.push_back({{}, {}, true, separated});
+      m_oLine.skipToken();
+      wantArgument = true;
+      separated = true;
+      continue;
+    }
+    m_sArgumentName.clear();
+    std::string text = getExpression();
+    arguments.push_back({takeArgumentName(), std::move(text), false, separated});
+    wantArgument = false;
+    separated = false;
+  }
+  if (wantArgument && separated && m_oLine.peek() == ")") arguments.push_back({{}, {}, true, true});
+  const std::string& closing = m_oLine.getToken(true);
+  if (closing != ")") m_oLine.rememberFault(TPelmoraLine::TFault::UnclosedList);
+  std::string list = "(" + writeArguments(callee, std::move(arguments));
+  list += closing;
   return list;
 }
 

@@ -121,6 +121,8 @@ std::string_view assignmentConversion(std::string_view typeName, TValueKind valu
 }
 
 TValueKind kindOfName(std::string_view text, const TPelmoraGlb& names) {
+  // Exact mode's cell parameters and Static variables keep their types.
+  if (const std::string_view variable = names.exactVariable(text); !variable.empty()) text = variable;
   const size_t open = text.find('(');
   if (open != std::string_view::npos) {
     // One call and nothing after it: "Len(s)", not "Len(s).x" or "a[1]".
@@ -134,6 +136,9 @@ TValueKind kindOfName(std::string_view text, const TPelmoraGlb& names) {
     return TValueKind::Unknown;
   if (text == "True" || text == "False") return TValueKind::Boolean;
   if (text.back() == '$') return TValueKind::String;
+  // Exact mode reads a Function's name inside it as its result variable.
+  if (text.front() == '_' && text.substr(1) == names.getFunctionName())
+    return kindOfType(names.getFunctionResultType());
   const std::string* type = names.getDeclaredType(std::string(text));
   return type ? kindOfType(*type) : TValueKind::Unknown;
 }

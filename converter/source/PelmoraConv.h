@@ -34,6 +34,7 @@ class TPelmoraConv {
   bool isCurrentLineConditional() const;
   size_t getLineCount() const { return m_oSource.size(); }
   std::vector<std::string> getLines() const { return m_oSource.lines(); }
+  const TPreparedSource& getSource() const { return m_oSource; }
 
  private:
   TPreparedSource m_oSource;

@@ -34,6 +34,7 @@ void TPelmoraTranslator::translateAssignment() { translateAssignment(nullptr); }
 void TPelmoraTranslator::translateAssignment(const std::string* rereadSource) {
   TPelmoraLine& ln = line();
   const size_t start = ln.getPosition();
+  if (m_bExact && translateTextStatement()) return;
   std::string name = m_oExpr.getName();
 
   if (ln.peek() == ":") {  // a label
@@ -85,6 +86,8 @@ void TPelmoraTranslator::translateAssignment(const std::string* rereadSource) {
         (!property.empty() && asciiLower(name) == asciiLower(property))) {
       name = "_" + m_oNames.getFunctionName();
       targetType = &m_oNames.getFunctionResultType();
+    } else if (const std::string_view variable = m_oNames.exactVariable(name); !variable.empty()) {
+      targetType = m_oNames.getDeclaredType(std::string(variable));
     } else {
       noteByRefAssignment(name);
       targetType = m_oNames.getDeclaredType(name);
@@ -106,9 +109,10 @@ void TPelmoraTranslator::translateAssignment(const std::string* rereadSource) {
     if (!prefix.empty() && isArrayOfOneNumber(value)) addNote(TNoteKind::ArrayOfOneNumber);
     if (inClass() && prefix == "new " && !value.ends_with(')')) value += "()";
     statement = inClass() ? indexedSetterCall(name, prefix + value) : std::string();
+    if (statement.empty() && m_bExact) statement = itemAssignment(name, prefix + value);
     if (statement.empty()) statement = name + " = " + prefix + value;
   } else if (beginsArgument(next, ln.peekTokenType())) {
-    statement = name + "(" + readArguments(true) + ")";
+    statement = name + "(" + m_oExpr.writeArguments(name, readArgumentList(true)) + ")";
   } else {
     const std::string rest = trim(ln.getRest());
     if (rest.empty() && !TPelmoraPatterns::get().reEndsWithCall.search(name))
@@ -147,7 +151,7 @@ void TPelmoraTranslator::translateCall() {
   else if (next == "(")
     statement = name + readArguments(false) + ";";
   else
-    statement = name + "(" + readArguments(false) + ");";
+    statement = name + "(" + m_oExpr.writeArguments(name, readArgumentList(false)) + ");";
   if (needsManualWork()) {
     writeForManualWork(ln.getLineFrom(start));
     return;
@@ -161,8 +165,14 @@ void TPelmoraTranslator::translateCall() {
 // than ByVal and ByRef, which are dropped. An omitted argument, before a
 // separator ("," or Print's ";") or after a last one, reads "undefined".
 std::string TPelmoraTranslator::readArguments(bool iStatement) {
+  return joinArguments(readArgumentList(iStatement));
+}
+
+// The same arguments one by one, an omitted one marked so.
+std::vector<TArgument> TPelmoraTranslator::readArgumentList(bool iStatement) {
   TPelmoraLine& ln = line();
-  std::string arguments;
+  std::vector<TArgument> arguments;
+  bool separated = false;
   while (true) {
     const std::string* next = &ln.peek();
     if (next->empty() || *next == ":") break;
@@ -173,15 +183,19 @@ std::string TPelmoraTranslator::readArguments(bool iStatement) {
         next = &ln.peek();
       }
     }
-    if (isSeparator(*next))
-      arguments += "undefined";
-    else
-      arguments += m_oExpr.getExpression();
+    if (isSeparator(*next)) {
+      arguments.push_back({{}, {}, true, separated});
+    } else {
+      m_oExpr.takeArgumentName();
+      std::string text = m_oExpr.getExpression();
+      arguments.push_back({m_oExpr.takeArgumentName(), std::move(text), false, separated});
+    }
+    separated = false;
     if (isSeparator(ln.peek())) {
       ln.skipToken();
-      arguments += ", ";
+      separated = true;
       const std::string& after = ln.peek();
-      if (after.empty() || after == ":") arguments += "undefined";
+      if (after.empty() || after == ":") arguments.push_back({{}, {}, true, true});
     }
   }
   return arguments;

@@ -151,6 +151,7 @@ void TPelmoraTranslator::translateDim() {
     // Before it becomes a comment.
     const std::string declaredType = typeText.empty() ? std::string(typeCharacterType) : typeText;
     if (keepsNotes() && boundsText.empty()) m_oNames.declareVariable(name, declaredType);
+    if (m_bExact && keyword == "Const") m_oNames.declareConstant(name);
     bool userType = false;
     if (!typeText.empty()) {
       // "As New T" creates its object the way a user type does.
@@ -172,7 +173,9 @@ void TPelmoraTranslator::translateDim() {
     const auto noteBounds = [&] {
       if (!notedBounds) notedBounds = noteArrayBounds(lower);
     };
-    if (boundsText.empty()) {
+    if (boundsText.empty() && !userType && isStaticDeclaration()) {
+      writeStaticVariable(name, std::string(startValueOfType(declaredType)), typeText);
+    } else if (boundsText.empty()) {
       if (!userType && initialValue.empty() && !notedStartValue && !writesStartValue)
         notedStartValue = noteStartValue(declaredType);
       if (userType)

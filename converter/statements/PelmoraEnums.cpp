@@ -57,6 +57,7 @@ void TPelmoraTranslator::translateEnumMember(const std::string& enumName,
     return;
   }
   writeLine("var ", member, " = ", enumName, ".", member, " = ", value, ";");
+  if (m_bExact) m_oNames.declareConstant(member);
   previous = member;
   m_oConv.advance();
 }

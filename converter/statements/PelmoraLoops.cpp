@@ -11,8 +11,11 @@ void TPelmoraTranslator::translateFor() {
     translateForEach();
     return;
   }
-  const std::string variable = ln.getToken(true);
-  noteByRefAssignment(variable);
+  const std::string name = ln.getToken(true);
+  noteByRefAssignment(name);
+  // A cell parameter or a Static variable counts in its own place.
+  const std::string variable = m_bExact ? m_oNames.exactReference(name) : name;
+  const char* declaration = variable == name ? "var " : "";
   ln.skipToken();  // =
   const std::string start = m_oExpr.getExpression();
   const bool upward = ln.getToken(true) == "To";
@@ -34,8 +37,8 @@ void TPelmoraTranslator::translateFor() {
   // A counter that only ever holds whole numbers counts as one for the
   // notes, unless it was declared otherwise.
   if (keepsNotes() && isWholeNumberLiteral(start) && isWholeNumberLiteral(step) &&
-      !m_oNames.getDeclaredType(variable))
-    m_oNames.declareVariable(variable, "Long");
+      !m_oNames.getDeclaredType(name))
+    m_oNames.declareVariable(name, "Long");
 
   std::string increment;
   if (step == "1" && incrementOperator == "+=")
@@ -47,23 +50,24 @@ void TPelmoraTranslator::translateFor() {
   else
     increment = variable + " " + incrementOperator + " " + step;
 
-  writeLine("for (var ", variable, " = ", start, "; ", variable, " ", comparison, " ", limit, "; ",
-            increment, ") {");
+  writeLine("for (", declaration, variable, " = ", start, "; ", variable, " ", comparison, " ", limit,
+            "; ", increment, ") {");
   translateForBody();
 }
 
 void TPelmoraTranslator::translateForEach() {
   TPelmoraLine& ln = line();
   ln.skipToken();  // Each
-  const std::string variable = ln.getToken(true);
-  noteByRefAssignment(variable);
+  const std::string name = ln.getToken(true);
+  noteByRefAssignment(name);
+  const std::string variable = m_bExact ? m_oNames.exactReference(name) : name;
   if (ln.peek() == "As") {
     ln.skipToken();
     m_oExpr.getName();
   }
   ln.skipToken();  // In
   const std::string collection = m_oExpr.getExpression();
-  writeLine("for (var ", variable, " of ", collection, ") {");
+  writeLine("for (", variable == name ? "var " : "", variable, " of ", collection, ") {");
   translateForBody();
 }
 

@@ -11,6 +11,8 @@ void TPelmoraTranslator::translateSub() {
   ln.skipToken();  // Sub
   const std::string name = ln.getToken(true);
   const std::string head = enterProcedure(name);
+  m_oNames.setProcedureName(name);
+  readStaticProcedure();
   const std::string parameters = translateParameters();
   writeLine(head, "(", parameters, ") {");
   {
@@ -32,6 +34,8 @@ void TPelmoraTranslator::translateFunction() {
   const std::string declared = ln.getToken(true);
   const std::string typeCharacter(ln.getTypeCharacter());  // "%" of "F%()"
   const std::string head = enterProcedure(declared);
+  m_oNames.setProcedureName(declared);
+  readStaticProcedure();
   const std::string name = functionResult(declared);
   m_oNames.setFunctionName(name);
   if (ln.isPropertyGet() && name.starts_with("Get")) m_oNames.setPropertyName(name.substr(3));
@@ -115,20 +119,37 @@ std::string TPelmoraTranslator::translateParameters() {
       type = m_oExpr.getName();
     }
     if (keepsNotes() && bare == full) m_oNames.declareVariable(bare, type);
+    if (m_bExact && takesAsCell(bare)) m_oNames.addCellParameter(bare);
+    std::string defaultText;
     if (keepsNotes() && optional && ln.peek() != "=" && kindOfType(type) != TValueKind::Unknown) {
       if (m_bExact)
-        text += " = " + std::string(startValueOfType(type));
+        defaultText = startValueOfType(type);
       else
         addNote(TNoteKind::OptionalDefault, typeSpelling(type));
     }
     if (ln.peek() == "=") {
       ln.skipToken();
-      text += " = " + m_oExpr.getExpression();
+      defaultText = m_oExpr.getExpression();
     }
+    if (optional && m_bExact) defaultText = parameterDefault(bare, std::move(defaultText));
+    if (!defaultText.empty()) text += " = " + defaultText;
     if (ln.peek() == ",") text += ln.getToken(true) + " ";
   }
   ln.skipToken();  // )
   return text;
+}
+
+bool TPelmoraTranslator::takesAsCell(const std::string& parameter) const {
+  const TProcedureSignature* procedure = m_oNames.findProcedure(m_oNames.getProcedureName());
+  const int place = procedure ? procedure->parameterIndex(parameter) : -1;
+  return place >= 0 && procedure->lstParameters[static_cast<size_t>(place)].bAssigned;
+}
+
+// A parameter the procedure assigns is the caller's cell: an Optional one
+// left out is a cell of its own, holding the default or Missing.
+std::string TPelmoraTranslator::parameterDefault(const std::string& name, std::string defaultText) {
+  if (!takesAsCell(name)) return defaultText;
+  return "VBA.ByVal(" + (defaultText.empty() ? std::string("VBA.Missing") : defaultText) + ")";
 }
 
 // The return variable starts at the result type's value, as VBA's does;

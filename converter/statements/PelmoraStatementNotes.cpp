@@ -62,7 +62,9 @@ void TPelmoraTranslator::noteFunctionResult(const std::string& resultType,
     addNote(TNoteKind::FunctionResultBoolean, {}, returnVariable);
 }
 
+// Exact mode passes a parameter the procedure assigns as the caller's cell.
 void TPelmoraTranslator::noteByRefAssignment(const std::string& name) {
+  if (m_oNames.isCellParameter(name)) return;
   if (m_oNames.takeByRefParameter(name)) addNote(TNoteKind::ByRefAssignment, name);
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "base/PelmoraText.h"
+#include "expr/PelmoraProcedureOutline.h"
 #include "pelmora/PelmoraException.h"
 
 // The exact writer decides by the notes' knowledge, so it always collects.
@@ -69,6 +70,10 @@ std::vector<std::string> TPelmoraTranslator::conversionPelmora(
   if (lstVBACode.empty()) return {};
   if (m_bExact || m_oNames.getProjectNames()) registerProcedures(lstVBACode);
   m_oConv.cleanup(lstVBACode);
+  if (m_bExact && !inClass()) {
+    if (!m_pSharedProcedures) m_oProcedures = outlineProcedures(m_oConv.getSource());
+    m_oNames.setProcedureTable(m_pSharedProcedures ? m_pSharedProcedures : &m_oProcedures);
+  }
   m_oWriter.expectLines(m_oConv.getLineCount());
   try {
     m_oConv.advance();

@@ -14,6 +14,7 @@
 #include "expr/PelmoraExpression.h"
 #include "expr/PelmoraGlb.h"
 #include "expr/PelmoraNoteCollector.h"
+#include "expr/PelmoraSignatures.h"
 #include "pelmora/PelmoraException.h"
 #include "pelmora/PelmoraNotes.h"
 #include "source/PelmoraConv.h"
@@ -52,6 +53,10 @@ class TPelmoraTranslator {
   // The public names of the project's other modules, which the module's
   // names may reach; `names` outlives the translator.
   void useProjectNames(const TProjectNames* names) { m_oNames.setProjectNames(names); }
+  // Exact mode: the procedures calls may reach, read from all the modules
+  // converted together (outlineProcedures); without it a standard module
+  // reads its own. `table` outlives the translator.
+  void useProcedureTable(const TProcedureTable* table) { m_pSharedProcedures = table; }
 
   // Prepares the source lines and translates them statement by statement up
   // to the end marker; then every opened block must have been closed.
@@ -139,6 +144,7 @@ class TPelmoraTranslator {
   void translateCall();
   std::string convertedForAssignment(const std::string& type, std::string value);
   std::string readArguments(bool iStatement);
+  std::vector<TArgument> readArgumentList(bool iStatement);
   bool needsManualWork();
   void writeForManualWork(const std::string& source);
 
@@ -153,6 +159,10 @@ class TPelmoraTranslator {
   void translateSub();
   void translateFunction();
   std::string translateParameters();
+  // Exact mode: the procedure being translated takes the parameter as a
+  // cell, which is the caller's variable; and the parameter's default then.
+  bool takesAsCell(const std::string& parameter) const;
+  std::string parameterDefault(const std::string& name, std::string defaultText);
   void writeExactFunctionResult(const std::string& name, const std::string& declaredResult);
   // The body up to `closer`; in exact mode in the form its error handling
   // needs. Gives true when it wrote the procedure's last return, `finalReturn`.
@@ -197,6 +207,16 @@ class TPelmoraTranslator {
   void translateEnumMember(const std::string& enumName, const std::string& text,
                            std::string& previous);
   void translateWith();
+
+  // Exact mode's statements that write VBA's meaning
+  // (PelmoraExactStatements.cpp): "Mid(s, 2, 1) = t", "LSet s = t" and
+  // "RSet s = t", assignments to an item ("d(k) = v"), Static variables.
+  bool translateTextStatement();
+  std::string itemAssignment(const std::string& target, const std::string& value) const;
+  bool isStaticDeclaration();
+  void readStaticProcedure();
+  void writeStaticVariable(const std::string& name, const std::string& startValue,
+                           const std::string& typeText);
   void translateOnError();
   // The catch line at the handler's label, which it takes.
   void writeExactCatch(const std::string& label);
@@ -252,4 +272,8 @@ class TPelmoraTranslator {
   int m_iWithNewCount = 0;     // "With New" blocks so far: each names its object
   int32_t m_iStartValueNoteLine = 0;  // the source line of the last note on start values
   std::vector<TModuleStatement>* m_pModuleStatements = nullptr;  // a class module's
+  // Exact mode: the procedures of a standard module, read before its first line.
+  TProcedureTable m_oProcedures;
+  const TProcedureTable* m_pSharedProcedures = nullptr;
+  bool m_bStaticProcedure = false;  // exact mode: the procedure is declared Static
 };

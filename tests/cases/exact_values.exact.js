@@ -43,15 +43,15 @@ function Names() {
   var count = 0; // Long
   count = Len(log(2));
   log("x");
-  Operators(1, 2, 3, 4, "a", "b");
+  Operators(VBA.ByVal(1), 2, 3, 4, "a", "b");
 }
 function Operators(a, b, x, y, s, t) {
-  Debug.Print(VBA.IntDiv(a, b), VBA.IntDiv(x, y), VBA.Mod(a, b), VBA.Mod(x, y), x % 3, -VBA.Pow(2, 2), VBA.Pow(VBA.Pow(2, 3), 2));
-  Debug.Print(x & y, VBA.And(a, b), VBA.Not(x), !(x > y), x > y && s < t, VBA.Xor(a, b), VBA.Eqv(a, b), VBA.Imp(a, b));
-  Debug.Print(s + t, VBA.Concat(s, x), VBA.Concat(a, b, "!"), s + t, x + y, VBA.Add(a, b), VBA.Sub(x, a), x * y / 2);
-  Debug.Print(VBA.Eq(a, b), x < y, s <= t, VBA.Like(a, "A*"), x == Nothing, VBA.Neg(a), -x, a);
-  x = (x + y) * 2 - VBA.IntDiv(VBA.Sub(a, b), 3);
+  Debug.Print(VBA.IntDiv(a.value, b), VBA.IntDiv(x, y), VBA.Mod(a.value, b), VBA.Mod(x, y), x % 3, -VBA.Pow(2, 2), VBA.Pow(VBA.Pow(2, 3), 2));
+  Debug.Print(x & y, VBA.And(a.value, b), VBA.Not(x), !(x > y), x > y && s < t, VBA.Xor(a.value, b), VBA.Eqv(a.value, b), VBA.Imp(a.value, b));
+  Debug.Print(s + t, VBA.Concat(s, x), VBA.Concat(a.value, b, "!"), s + t, x + y, VBA.Add(a.value, b), VBA.Sub(x, a.value), x * y / 2);
+  Debug.Print(VBA.Eq(a.value, b), x < y, s <= t, VBA.Like(a.value, "A*"), x == Nothing, VBA.Neg(a.value), -x, a.value);
+  x = (x + y) * 2 - VBA.IntDiv(VBA.Sub(a.value, b), 3);
   s = CStr(x - (y - 1));
-  a = VBA.Concat(1 + 2, 3);
+  a.value = VBA.Concat(1 + 2, 3);
   y = CLng(x * 1.5);
 }

@@ -634,11 +634,17 @@ const CliCase kCliCases[] = {
      .input = kNoted,
      .out = "x = VBA.IntDiv(a, b);\n"},
     {.name = "ExactKeepsTheNotesOfWhatItDoesNotKeep",
+     .files = {{"c.cls", kClassHeader + kModuleBody + "Sub S(n)\r\n    n = 1\r\nEnd Sub\r\n"}},
+     .args = {"--notes", "--exact", "c.cls"},
+     .out = kClassStart + "  S(n) {\n    n = 1;\n  }\n}\n",
+     .err = "c.cls:10: note: VBA passes n ByRef, so this assignment changes the caller's variable "
+            "too; here only the procedure's own copy changes. [byref-assignment]\n"},
+    // A standard module's procedure takes the parameter it assigns as the
+    // caller's cell: nothing is left to tell.
+    {.name = "ExactPassesByRefAsACell",
      .args = {"--notes", "--exact"},
      .input = "Sub S(n)\n  n = 1\nEnd Sub\n",
-     .out = "function S(n) {\n  n = 1;\n}\n",
-     .err = "<stdin>:2: note: VBA passes n ByRef, so this assignment changes the caller's variable "
-            "too; here only the procedure's own copy changes. [byref-assignment]\n"},
+     .out = "function S(n) {\n  n.value = 1;\n}\n"},
     {.name = "NotesCountTheDesignerHeader",
      .files = {{"c.cls", kClassHeader + kModuleBody + "Sub S(n)\r\n    n = 1\r\nEnd Sub\r\n"}},
      .args = {"--notes", "c.cls"},

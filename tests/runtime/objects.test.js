@@ -66,3 +66,27 @@ table("Dictionary", [
   ['CreateObject("Excel.Application")', error(429)],
   ['CreateObject("Scripting.FileSystemObject")', error(429)],
 ]);
+
+// x(key) = value, as exact output writes it where only the run knows x.
+table("SetItem", [
+  [dict('(VBA.SetItem(d, "a", "Ankara"), d("a"))'), "Ankara"],
+  [dict('(VBA.SetItem(d, "z", "Zagreb"), [d.Count(), d.Keys.join()])'), [4, "a,b,3,z"]],
+  [dict('VBA.SetItem(d, "a", "b", "x")'), error(450)],
+  ["(() => { const a = Split(\"x,y\", \",\"); VBA.SetItem(a, 1, \"z\"); return a.join(); })()", "x,z"],
+  ["(() => { const a = VBA.Dim(0, [1, 2], [1, 2]); VBA.SetItem(a, 2, 1, 7); return a(2, 1); })()", 7],
+  ["(() => { const a = [1, 2]; VBA.SetItem(a, \"1\", 5); return a.join(); })()", "1,5"],
+  [coll('VBA.SetItem(c, 1, "uno")'), error(424)],
+  ['VBA.SetItem((k) => k * 2, 3, "x")', error(424)],
+  ['(() => { const cell = { Value: 0 }; VBA.SetItem(() => cell, "A1", 5); return cell.Value; })()', 5],
+]);
+
+// o.Name(key) = value: a method called on o, or what o.Name holds.
+const sheet = (expression) =>
+  `(() => { const cells = { A1: { Value: 0 } }; const o = { cells, Range(k) { return this.cells[k]; }, d: new Dictionary, list: Array(1, 2) }; ${expression}; })()`;
+table("SetMemberItem", [
+  [sheet('VBA.SetMemberItem(o, "Range", "A1", 5); return cells.A1.Value'), 5],
+  [sheet('VBA.SetMemberItem(o, "d", "k", 7); return o.d("k")'), 7],
+  [sheet('VBA.SetMemberItem(o, "list", 0, 9); return o.list.join()'), "9,2"],
+  [sheet('VBA.SetMemberItem(o, "Range", "B2", 5)'), error(424)],
+  [sheet('VBA.SetMemberItem(o, "missing", 1, 5)'), error(424)],
+]);
