@@ -5,11 +5,13 @@
 // The window's client area: the button panel "Panel3" with "Button1", then a
 // splitter ("Splitter") between "Panel1" holding the VBA editor
 // "SynEditVisualBasic" and "Panel2" holding the JavaScript editor
-// "SynEditJavaScript", each under a caption that tells its state. Menu
+// "SynEditJavaScript", each under a caption that tells its state; side by
+// side, VBA left, unless the user chose top and bottom. Menu
 // actions, the find bar and the status bar's parts carry object names too,
 // so tests and tools can find them.
 #pragma once
 
+#include <QActionGroup>
 #include <QFrame>
 #include <QLabel>
 #include <QMainWindow>
@@ -35,6 +37,7 @@
 #include "ErrorReport.h"
 #include "FindBar.h"
 #include "NoteMarks.h"
+#include "ProblemsList.h"
 #include "PelmoraVBLexer.h"
 #include "SourceFile.h"
 #include "WindowSettings.h"
@@ -47,8 +50,13 @@ class TConverterWindow : public QMainWindow {
 
  public:
   static constexpr const char* kProgramName = "Pelmora";
-  // The client area at the first start.
+  // The client area of the design; its height is the first start's.
   static constexpr QSize kDesignSize{679, 741};
+  // At the first start the JavaScript editor shows this many characters of
+  // a line: a statement of some 30 characters, indented and commented out,
+  // with the manual marker after it (42); a note's lines (72) with their
+  // indent fit too.
+  static constexpr int kMarkerLineColumns = 76;
   // How long typing pauses before the VBA is converted.
   static constexpr int kTypingPauseMs = 400;
 
@@ -87,6 +95,7 @@ class TConverterWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -101,16 +110,27 @@ class TConverterWindow : public QMainWindow {
   void setUpStatusBar();
   void restoreSettings();
   void setMinimumEditorHeights();
+  // The first start's size: the client area as high as designed, each
+  // editor wide enough for a marker line, within the screen.
+  QSize firstSize();
+  // The window's, the editors' and the notes' colours from the palette.
+  void followPalette();
+  // VBA left and JavaScript right, or VBA above; remembered.
+  void setSideBySide(bool bSideBySide);
+  void setWrapsLines(bool bWrap);
 
   // Conversion and its marks (ConverterWindowConversion.cpp).
   void sourceEdited();
   void outputEdited();
   void requestConversion(bool bExplicit);
   void showConversion(const std::shared_ptr<const TConversionResult>& result);
-  void finishOutput(const TConversionResult& result);
+  void finishOutput(const std::shared_ptr<const TConversionResult>& result);
   void showFailure(const TPelmoraException& error, bool bExplicit);
   void markSourceError(const TPelmoraException& error);
-  qsizetype markManualLines(const std::vector<std::string>& lstLines);
+  // Marks the lines that need manual work; returns them (0-based).
+  std::vector<int> markManualLines(const std::vector<std::string>& lstLines);
+  // The problems list's entry chosen: its lines in both editors.
+  void showProblem(int iSourceLine, int iOutputLine);
   std::optional<TFileOrigin> fileOrigin();
   void setOutputState(TOutputState state);
   // The lines of the other editor that the editor's cursor line came from
@@ -146,8 +166,14 @@ class TConverterWindow : public QMainWindow {
   void setUpViewMenu();
   void setUpConvertMenu();
   void setUpHelpMenu();
-  void findInActiveEditor(const QString& sText, bool bForward);
+  // The find bar searches the editor that had the focus when it opened, or
+  // the VBA when it replaces.
+  void openFindBar(bool bReplace);
+  void findInSearchedEditor(bool bForward);
   void findNext(bool bForward);
+  void replaceMatchInSource();
+  void replaceAllInSource();
+  void tintAllMatches();
   void chooseLineToGoTo();
   void copyJavaScript();
   // To the next or previous line of the JavaScript editor with one of the
@@ -179,17 +205,23 @@ class TConverterWindow : public QMainWindow {
   TErrorMarks m_oErrorMarks;
   TNoteMarks m_oNoteMarks;
   TFindBar m_oFindBar;
+  TProblemsList m_oProblems;
   QLabel m_oConversionStatus;
   QProgressBar m_oBusySign;
   QLabel m_oCursorStatus;
   QShortcut m_oConvertShortcut;
   QMenu* m_pRecentMenu = nullptr;  // owned by the menu bar
   QList<QAction*> m_lstNoteActions;  // the View menu's, owned by it
+  QActionGroup m_oLayoutGroup{this};  // side by side or top and bottom
+  QAction* m_pSideBySide = nullptr;  // the View menu's
+  QAction* m_pTopAndBottom = nullptr;
+  QAction* m_pWordWrap = nullptr;
 
   TErrorDisplay m_oErrorDisplay;
   TWindowSettings m_oSettings;
   int m_iZoom = 0;
   QsciScintilla* m_pActiveEditor = &m_oSourceEditor;
+  QsciScintilla* m_pSearchedEditor = &m_oSourceEditor;
 
   TEditorFiller m_oSourceFiller{m_oSourceEditor};
   TEditorFiller m_oOutputFiller{m_oOutputEditor};
@@ -208,6 +240,7 @@ class TConverterWindow : public QMainWindow {
   std::vector<int32_t> m_lstSourceLines;
   bool m_bLinking = false;
   bool m_bAskingAboutDisk = false;
+  bool m_bFollowingPalette = false;
   // What the open file is (a class module for .cls); its text converts so.
   TModuleOptions m_oModule;
 };

@@ -117,17 +117,17 @@ void TWindowFilesTest::errorLineInAFileWithAHeader() {
   const QString module = writeFile(m_files, "Broken.cls", kFormModule + "Sub S()\r\n  If a Then\r\nEnd Sub\r\n");
   QVERIFY(m_window.form().openFile(module));
   m_window.settle();
-  // Editor line 8 is line 13 of the file.
-  QCOMPARE(m_window.m_lstErrors,
-           QStringList{"Unexpected end of file, line (EOF)\n\nAt line 8 (line 13 of Broken.cls).\n"
-                       "The If opened at line 7 is not closed."});
-  QCOMPARE(TWindowFixture::markedLines(m_window.upper(), kErrorLine), QList<int>{7});
+  // Editor line 8 is line 13 of the file; the If to close is at line 7.
+  QCOMPARE(m_window.errorReport(),
+           QString("Unexpected end of file, line (EOF)\n\nAt line 8 (line 13 of Broken.cls).\n"
+                   "The If opened at line 7 is not closed."));
+  QCOMPARE(TWindowFixture::markedLines(m_window.upper(), kErrorLine), QList<int>{6});
 
   // Once edited, the text is no longer the file's, and only the editor's
   // line is named.
   m_window.upper().insertAt("' edited\n", 0, 0);
   m_window.clickConvert();
-  QCOMPARE(m_window.m_lstErrors.last(),
+  QCOMPARE(m_window.errorReport(),
            QString("Unexpected end of file, line (EOF)\n\nAt line 9.\nThe If opened at line 8 is not closed."));
 }
 
@@ -137,8 +137,7 @@ void TWindowFilesTest::classModulePastedWithItsHeader() {
   QTest::mouseClick(&m_window.button(), Qt::LeftButton);
   m_window.settle();
   // Lines as the editor counts them, the header among them.
-  QVERIFY(!m_window.m_lstErrors.isEmpty());
-  QCOMPARE(m_window.m_lstErrors.last(),
+  QCOMPARE(m_window.errorReport(),
            QString("Unexpected end of file, line (EOF)\n\nAt line 7.\nThe If opened at line 6 is not closed."));
 
   m_window.upper().setText("VERSION 1.0 CLASS\nBEGIN\nEND\nAttribute VB_Name = \"Pasted\"\nSub S()\nEnd Sub\n");
