@@ -2,6 +2,15 @@
 
 #include <QKeyEvent>
 
+#include "EditorColours.h"
+
+namespace {
+
+// The search text's background when it was not found, on a white paper.
+const QColor kNotFoundTint(0xff, 0xd8, 0xd8);
+
+}  // namespace
+
 TFindBar::TFindBar(QWidget* parent)
     : QWidget(parent),
       m_oLayout(this),
@@ -95,7 +104,8 @@ void TFindBar::open(bool bReplace) {
 }
 
 void TFindBar::setFound(bool bFound) {
-  m_oText.setStyleSheet(bFound ? QString() : QStringLiteral("background: #ffd8d8"));
+  m_oText.setStyleSheet(bFound ? QString()
+                               : QStringLiteral("background: ") + tintOn(palette(), kNotFoundTint).name());
 }
 
 bool TFindBar::eventFilter(QObject* watched, QEvent* event) {

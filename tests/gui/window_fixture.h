@@ -88,6 +88,17 @@ class TWindowFixture {
     });
   }
   void close() { m_pForm.reset(); }
+  // The window active, as keys need it; after a modal box it may have to be
+  // made active again.
+  void activate() {
+    m_pForm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_pForm.get()));
+  }
+  void focus(QWidget& widget) {
+    activate();
+    widget.setFocus();
+    QTRY_VERIFY(widget.hasFocus());
+  }
 
   TConverterWindow& form() { return *m_pForm; }
   QsciScintilla& upper() { return child<QsciScintilla>("SynEditVisualBasic"); }

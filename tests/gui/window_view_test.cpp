@@ -67,12 +67,6 @@ class TWindowViewTest : public QObject {
   void readmeScreenshots();
 
  private:
-  void focus(QWidget& widget) {
-    m_window.form().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&m_window.form()));
-    widget.setFocus();
-    QTRY_VERIFY(widget.hasFocus());
-  }
   QLineEdit& findText() { return *m_window.form().findChild<QLineEdit*>("FindText"); }
   QCheckBox& option(const char* name) { return *m_window.form().findChild<QCheckBox*>(name); }
   // Types the search text into the open find bar and finds it.
@@ -88,8 +82,7 @@ class TWindowViewTest : public QObject {
 
 void TWindowViewTest::init() {
   m_window.open();
-  m_window.form().activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(&m_window.form()));
+  m_window.activate();
 }
 
 // VBA left, JavaScript right, of one width, both as high as the splitter.
@@ -234,7 +227,7 @@ void TWindowViewTest::findOptions() {
   QFETCH(QStringList, found);
   QsciScintilla& upper = m_window.upper();
   upper.setText("total = 1\nx1 = 15 + Total\nsubtotal = 2\ny2 = 3 + Total + total");
-  focus(upper);
+  m_window.focus(upper);
   upper.setCursorPosition(0, 0);
   QTest::keyClick(&upper, Qt::Key_F, Qt::ControlModifier);
   QTRY_VERIFY(findText().hasFocus());
@@ -254,7 +247,7 @@ void TWindowViewTest::findOptions() {
 void TWindowViewTest::allMatchesAreTinted() {
   m_window.convert("Foo\nBar\nFoo\nFoo");
   QsciScintilla& lower = m_window.lower();
-  focus(lower);
+  m_window.focus(lower);
   QTest::keyClick(&lower, Qt::Key_F, Qt::ControlModifier);
   QTRY_VERIFY(findText().hasFocus());
   QTest::keyClicks(&findText(), "Foo");
@@ -306,7 +299,7 @@ void TWindowViewTest::replaceInTheVba() {
 void TWindowViewTest::escapeLeavesTheFocusInThePaneSearched() {
   m_window.convert("Foo\nBar");
   for (QsciScintilla* editor : {&m_window.lower(), &m_window.upper()}) {
-    focus(*editor);
+    m_window.focus(*editor);
     QTest::keyClick(editor, Qt::Key_F, Qt::ControlModifier);
     QTRY_VERIFY(findText().hasFocus());
     search("Bar");
