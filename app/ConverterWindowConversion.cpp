@@ -164,8 +164,8 @@ std::vector<int> TConverterWindow::markManualLines(const std::vector<std::string
   return marked;
 }
 
-// The JavaScript line first: showing the VBA line then tints the lines it
-// gave, the chosen one among them.
+// Both lines in view with the cursor on them; the cursor's link tints the
+// matching lines of the other side.
 void TConverterWindow::showProblem(int iSourceLine, int iOutputLine) {
   if (iOutputLine >= 0 && iOutputLine < m_oOutputEditor.lines()) showLine(m_oOutputEditor, iOutputLine);
   if (iSourceLine > 0 && iSourceLine <= m_oSourceEditor.lines()) showLine(m_oSourceEditor, iSourceLine - 1);
