@@ -70,6 +70,13 @@ void checkCombination(const TCliOptions& options) {
     throw TUsageError("standard input has no file name for --out-dir; use -o");
   if (options.m_sReportFile == "-" && options.writesJavaScriptToStandardOutput())
     throw TUsageError("--report - needs -o FILE or --out-dir DIR for the JavaScript");
+  if (options.m_sBundleFile == "-" &&
+      (options.writesJavaScriptToStandardOutput() || options.m_sReportFile == "-"))
+    throw TUsageError("--bundle - needs the other output in a file");
+  if (options.m_sPageFile == "-" &&
+      (options.writesJavaScriptToStandardOutput() || options.m_sReportFile == "-" ||
+       options.m_sBundleFile == "-"))
+    throw TUsageError("--html - needs the other output in a file");
 }
 
 }  // namespace
@@ -97,6 +104,10 @@ TCliOptions parseCliOptions(const std::vector<std::string>& lstArgs) {
       options.m_sOutputFile = value;
     } else if (cursor.takeValue(arg, "", "--out-dir", value)) {
       options.m_sOutputDir = value;
+    } else if (cursor.takeValue(arg, "", "--bundle", value)) {
+      options.m_sBundleFile = value;
+    } else if (cursor.takeValue(arg, "", "--html", value)) {
+      options.m_sPageFile = value;
     } else if (cursor.takeValue(arg, "", "--report", value)) {
       options.m_sReportFile = value;
     } else if (cursor.takeValue(arg, "", "--encoding", value)) {
@@ -116,6 +127,8 @@ TCliOptions parseCliOptions(const std::vector<std::string>& lstArgs) {
 std::string usageText() {
   return "Usage: pelmora [OPTION]... [FILE]...\n"
          "       pelmora [OPTION]... --out-dir DIR FOLDER|FILE...\n"
+         "       pelmora [OPTION]... --bundle FILE.js FOLDER|FILE...\n"
+         "       pelmora [OPTION]... --html FILE.html FOLDER|FILE...\n"
          "Convert VBA modules (.bas, .cls, .frm) to JavaScript.\n"
          "\n"
          "With no FILE, or when FILE is -, read standard input. The JavaScript goes to\n"
@@ -127,6 +140,14 @@ std::string usageText() {
          "  -o, --output FILE      write the JavaScript of the one input to FILE\n"
          "                         (- for standard output)\n"
          "      --out-dir DIR      write DIR/NAME.js for each input NAME.ext\n"
+         "      --bundle FILE.js   write the project as one script that runs: the\n"
+         "                         runtime and every module, with a source map;\n"
+         "                         'node FILE.js' lists its macros, 'node FILE.js\n"
+         "                         MACRO' runs one\n"
+         "      --html FILE.html   write the same script as one page that needs no\n"
+         "                         network: a button per macro, an output pane, a\n"
+         "                         workbook to open and download; FILE.html#MACRO\n"
+         "                         runs MACRO at once\n"
          "      --exact            keep VBA's meaning where the line-by-line output\n"
          "                         does not: start values of declared variables,\n"
          "                         VBA's conversions, operators and date literals\n"
@@ -137,7 +158,7 @@ std::string usageText() {
          "      --report FILE      write a CSV line per input to FILE: path, status\n"
          "                         (converted, failed, unreadable), source lines,\n"
          "                         output lines, lines that need manual work, notes,\n"
-         "                         error\n"
+         "                         names defined nowhere (in a project), error\n"
          "      --encoding ENC     read the input as utf-8 or windows-1252\n"
          "                         (default: UTF-8 when valid or marked by a byte-order\n"
          "                         mark, Windows-1252 otherwise)\n"
@@ -149,6 +170,12 @@ std::string usageText() {
          "LF line ends. A file that fails to convert is reported on standard error as\n"
          "'FILE:LINE: error: MESSAGE' with the line below it, and nothing is written\n"
          "for it; the others go on.\n"
+         "\n"
+         "Several modules (a folder, several files, --bundle or --html) convert as one\n"
+         "project: each knows the others' public names, and a name that neither\n"
+         "the project nor the runtime defines is told as\n"
+         "'FILE:LINE: warning: 'NAME' is not defined in the project or the runtime\n"
+         "[undefined-name]'.\n"
          "\n"
          "Exit status: 0 when every file converted, 1 when a conversion failed,\n"
          "2 for a usage error or a file that could not be read or written.\n";

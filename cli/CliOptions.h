@@ -14,6 +14,12 @@ struct TCliOptions {
   std::string m_sOutputFile;
   // --out-dir: the folder that receives NAME.js per input; empty when not given.
   std::string m_sOutputDir;
+  // --bundle: the one script of the project (runtime and every module),
+  // "-" for standard output; empty when not given.
+  std::string m_sBundleFile;
+  // --html: the project's page (the same script, with buttons for its
+  // macros), "-" for standard output; empty when not given.
+  std::string m_sPageFile;
   // --report: the CSV file of the run; "-" for standard output; empty when
   // not given.
   std::string m_sReportFile;
@@ -29,9 +35,17 @@ struct TCliOptions {
   bool m_bHelp = false;
   bool m_bVersion = false;
 
-  // True when the JavaScript goes to standard output.
+  // True when the project is written as one script (--bundle, --html).
+  bool bundlesProject() const { return !m_sBundleFile.empty() || !m_sPageFile.empty(); }
+  // True when each module's JavaScript is written: always, except with
+  // --bundle or --html alone.
+  bool writesModuleJavaScript() const {
+    return !bundlesProject() || !m_sOutputDir.empty() || !m_sOutputFile.empty();
+  }
+  // True when the JavaScript of the modules goes to standard output.
   bool writesJavaScriptToStandardOutput() const {
-    return m_sOutputDir.empty() && (m_sOutputFile.empty() || m_sOutputFile == "-");
+    return writesModuleJavaScript() && m_sOutputDir.empty() &&
+           (m_sOutputFile.empty() || m_sOutputFile == "-");
   }
 };
 

@@ -15,14 +15,19 @@
 #include "MigrationReport.h"
 #include "OrderedWorkers.h"
 #include "OutputPlan.h"
+#include "PageLibraries.h"
+#include "ProjectBundle.h"
+#include "ProjectPage.h"
 #include "RunTally.h"
+#include "RuntimeText.h"
 #include "UsageError.h"
+#include "pelmora/PelmoraProject.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string joinLines(const std::vector<std::string>& lstLines) {
+std::string textOfLines(const std::vector<std::string>& lstLines) {
   std::string text;
   for (const std::string& line : lstLines) {
     text += line;
@@ -50,6 +55,21 @@ bool isSeveralFiles(const std::vector<TInput>& lstInputs) {
   return lstInputs.size() > 1 || (lstInputs.size() == 1 && lstInputs.front().m_bFromFolder);
 }
 
+// The whole text of a module, its designer header too, for the source map.
+std::string wholeText(const TSourceText& source) {
+  std::string text;
+  for (const std::string& line : source.m_lstHeader) text += line + "\n";
+  return text + textOfLines(source.m_lstLines);
+}
+
+// The bundle's name for a module: its path as given, with forward slashes.
+std::string sourceName(const std::string& sPath) {
+  return sPath == "-" ? "<stdin>" : fs::path(sPath).generic_string();
+}
+
+// The first line of a conversion error: "FILE:LINE: error: MESSAGE".
+std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
 // One run of the converter over the inputs of the options.
 class TConversionRun {
  public:
@@ -57,22 +77,108 @@ class TConversionRun {
       : m_oOptions(options), m_oErr(oErr) {}
 
   int run() {
-    const std::vector<TInput> inputs =
-        collectInputs(m_oOptions.m_lstInputs, !m_oOptions.m_sOutputDir.empty());
+    const std::vector<TInput> inputs = collectInputs(
+        m_oOptions.m_lstInputs, !m_oOptions.m_sOutputDir.empty() || m_oOptions.bundlesProject());
     const auto targets = planOutputTargets(inputs, m_oOptions);
     // An output folder that cannot be made ends the run before any work.
     if (!m_oOptions.m_sOutputDir.empty())
       createFolder(m_oOptions.m_sOutputDir, m_oOptions.m_sOutputDir);
-    runInOrder(
-        inputs.size(), workerCount(m_oOptions),
-        [&](size_t i) { return convertInput(inputs[i], m_oOptions.m_oEncoding, m_oOptions.m_bExact); },
-        [&](size_t i, const TFileResult& result) { deliver(inputs[i], result, targets[i]); });
+    if (isSeveralFiles(inputs) || m_oOptions.bundlesProject())
+      convertProject(inputs, targets);
+    else
+      runInOrder(
+          inputs.size(), workerCount(m_oOptions),
+          [&](size_t i) { return convertInput(inputs[i], m_oOptions.m_oEncoding, m_oOptions.m_bExact); },
+          [&](size_t i, const TFileResult& result) { deliver(inputs[i], result, targets[i]); });
     writeReport();
     if (isSeveralFiles(inputs)) m_oErr << m_oTally.summary(m_oOptions.m_bNotes) << "\n";
     return m_oTally.exitStatus();
   }
 
  private:
+  // The modules read first and their public names learnt; then each
+  // converted knowing the others, on the workers, and delivered in order;
+  // bundled when asked.
+  void convertProject(const std::vector<TInput>& inputs,
+                      const std::vector<std::optional<fs::path>>& targets) {
+    constexpr size_t kUnread = static_cast<size_t>(-1);
+    std::vector<TReadModule> reads;
+    std::vector<TProjectModule> modules;
+    std::vector<size_t> moduleOf;  // per input: its index among the modules, or kUnread
+    for (const TInput& input : inputs) {
+      reads.push_back(readModule(input, m_oOptions.m_oEncoding));
+      moduleOf.push_back(reads.back().readable() ? modules.size() : kUnread);
+      if (reads.back().readable())
+        modules.push_back({sourceName(input.m_sPath), reads.back().m_oModule.oKind,
+                           reads.back().m_oSource.m_lstLines});
+    }
+    TModuleOptions options;
+    options.bExact = m_oOptions.m_bExact;
+    const TPelmoraProject project(modules, options);
+    TProjectConversion bundled;
+    bundled.lstPublicNames = project.publicNames();
+    bundled.lstModules.resize(modules.size());
+    std::vector<TBundleSource> sources(modules.size());
+    runInOrder(
+        inputs.size(), workerCount(m_oOptions),
+        [&](size_t i) {
+          return moduleOf[i] == kUnread ? TModuleConversion() : project.convertModule(moduleOf[i]);
+        },
+        [&](size_t i, TModuleConversion module) {
+          if (moduleOf[i] == kUnread) return deliver(inputs[i], reads[i].m_oUnreadable, targets[i]);
+          const TSourceText& source = reads[i].m_oSource;
+          const TFileResult result = projectModuleResult(inputs[i].m_sPath, source, module);
+          deliver(inputs[i], result, targets[i]);
+          m_oErr << result.m_sWarnings;
+          if (!m_oOptions.bundlesProject()) return;
+          sources[moduleOf[i]] = {sourceName(inputs[i].m_sPath), wholeText(source),
+                                  source.m_iHeaderLines, firstLine(result.m_sDiagnostic)};
+          bundled.lstModules[moduleOf[i]] = std::move(module);
+        });
+    if (m_oOptions.bundlesProject()) writeBundle(bundled, sources);
+  }
+
+  // The bundle's script, as a file, as a page, or both.
+  void writeBundle(const TProjectConversion& project, const std::vector<TBundleSource>& sources) {
+    const std::string& bundleFile = m_oOptions.m_sBundleFile;
+    const std::string& pageFile = m_oOptions.m_sPageFile;
+    const std::string text = projectBundle(runtimeText(), bundleName(), project, sources);
+    if (!bundleFile.empty()) writeOutput(bundleFile, text);
+    if (!pageFile.empty()) {
+      const std::vector<std::string> libraries = {std::string(xlsxLibraryText()),
+                                                  std::string(formulaLibraryText())};
+      writeOutput(pageFile, projectPage(text, pageTitle(), libraries));
+    }
+  }
+
+  // The source map's name for the script: the bundle's file, or for a page
+  // alone the page's name with .js.
+  std::string bundleName() const {
+    if (!m_oOptions.m_sBundleFile.empty() && m_oOptions.m_sBundleFile != "-")
+      return fs::path(m_oOptions.m_sBundleFile).filename().string();
+    if (!m_oOptions.m_sPageFile.empty() && m_oOptions.m_sPageFile != "-")
+      return fs::path(m_oOptions.m_sPageFile).stem().string() + ".js";
+    return "project.js";
+  }
+
+  std::string pageTitle() const {
+    const fs::path page(m_oOptions.m_sPageFile);
+    return m_oOptions.m_sPageFile == "-" ? std::string("Project") : page.stem().string();
+  }
+
+  // A file of the run's own (bundle, page, report): "-" is standard output.
+  void writeOutput(const std::string& file, const std::string& text) {
+    try {
+      if (file == "-")
+        writeStandardOutput(text);
+      else
+        replaceFile(file, text);
+    } catch (const TIoError& e) {
+      m_oErr << "pelmora: " << e.what() << "\n";
+      m_oTally.addOtherIoFailure();
+    }
+  }
+
   void deliver(const TInput& input, const TFileResult& result,
                const std::optional<fs::path>& target) {
     if (result.m_oStatus != TFileResult::TStatus::Converted) {
@@ -85,7 +191,7 @@ class TConversionRun {
       return;
     }
     try {
-      write(joinLines(result.m_lstLines), target);
+      if (m_oOptions.writesModuleJavaScript()) write(textOfLines(result.m_lstLines), target);
       // Notes are about the JavaScript written.
       if (m_oOptions.m_bNotes) m_oErr << result.m_sNotes;
       m_oTally.addConverted(result.m_iManualLines, result.m_iNotes);
@@ -112,17 +218,7 @@ class TConversionRun {
   }
 
   void writeReport() {
-    const std::string& file = m_oOptions.m_sReportFile;
-    if (file.empty()) return;
-    try {
-      if (file == "-")
-        writeStandardOutput(m_oReport.text());
-      else
-        replaceFile(file, m_oReport.text());
-    } catch (const TIoError& e) {
-      m_oErr << "pelmora: " << e.what() << "\n";
-      m_oTally.addOtherIoFailure();
-    }
+    if (!m_oOptions.m_sReportFile.empty()) writeOutput(m_oOptions.m_sReportFile, m_oReport.text());
   }
 
   const TCliOptions& m_oOptions;

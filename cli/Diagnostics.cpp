@@ -39,3 +39,9 @@ std::string describeNote(const std::string& sName, const TPelmoraNote& note,
 std::string describeFailure(const std::string& sName, const std::string& sMessage) {
   return location(sName, 0) + "error: " + shortenQuotes(sMessage) + "\n";
 }
+
+std::string describeUndefinedName(const std::string& sName, const TUndefinedName& name,
+                                  const TSourceText& source) {
+  return location(sName, fileLineOf(name.iSourceLine, source)) + "warning: '" + name.sName +
+         "' is not defined in the project or the runtime [undefined-name]\n";
+}

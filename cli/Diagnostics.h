@@ -18,6 +18,7 @@
 #include "SourceReader.h"
 #include "pelmora/PelmoraException.h"
 #include "pelmora/PelmoraNotes.h"
+#include "pelmora/PelmoraProject.h"
 
 // The name of an input in diagnostics: "<stdin>" for standard input ("-"),
 // otherwise the path.
@@ -35,6 +36,11 @@ std::string describeConversionError(const std::string& sName, const TPelmoraExce
 // A note: "FILE:LINE: note: SENTENCE [identifier]" and a line end.
 std::string describeNote(const std::string& sName, const TPelmoraNote& note,
                          const TSourceText& source);
+
+// A name read or called that nothing defines:
+// "FILE:LINE: warning: 'NAME' is not defined in the project or the runtime [undefined-name]".
+std::string describeUndefinedName(const std::string& sName, const TUndefinedName& name,
+                                  const TSourceText& source);
 
 // A failure with no line, such as running out of memory: "FILE: error: MESSAGE".
 std::string describeFailure(const std::string& sName, const std::string& sMessage);

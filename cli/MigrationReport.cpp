@@ -6,6 +6,13 @@ namespace {
 
 std::string count(size_t n) { return std::to_string(n); }
 
+// Known only when converted with its project: the names, a blank between them.
+std::string undefinedNames(const TFileResult& result) {
+  std::string names;
+  for (const std::string& name : result.m_lstUndefined) names += (names.empty() ? "" : " ") + name;
+  return names;
+}
+
 }  // namespace
 
 std::string csvCell(std::string_view sText) {
@@ -20,7 +27,7 @@ std::string csvCell(std::string_view sText) {
 
 TMigrationReport::TMigrationReport() {
   addRow({"path", "status", "source lines", "output lines", "lines needing manual work", "notes",
-          "error"});
+          "undefined names", "error"});
 }
 
 void TMigrationReport::add(const std::string& sPath, const TFileResult& result) {
@@ -28,20 +35,22 @@ void TMigrationReport::add(const std::string& sPath, const TFileResult& result) 
   switch (result.m_oStatus) {
     case TFileResult::TStatus::Converted:
       addRow({name, "converted", count(result.m_iSourceLines), count(result.m_lstLines.size()),
-              count(result.m_iManualLines), count(result.m_iNotes), ""});
+              count(result.m_iManualLines), count(result.m_iNotes), undefinedNames(result), ""});
       break;
     case TFileResult::TStatus::Failed:
-      addRow({name, "failed", count(result.m_iSourceLines), "", "", "", result.m_sMessage});
+      addRow({name, "failed", count(result.m_iSourceLines), "", "", "", undefinedNames(result),
+              result.m_sMessage});
       break;
     case TFileResult::TStatus::Unreadable:
-      addRow({name, "unreadable", "", "", "", "", result.m_sMessage});
+      addRow({name, "unreadable", "", "", "", "", "", result.m_sMessage});
       break;
   }
 }
 
 void TMigrationReport::addUnwritten(const std::string& sPath, const TFileResult& result,
                                     const std::string& sReason) {
-  addRow({diagnosticName(sPath), "failed", count(result.m_iSourceLines), "", "", "", sReason});
+  addRow({diagnosticName(sPath), "failed", count(result.m_iSourceLines), "", "", "",
+          undefinedNames(result), sReason});
 }
 
 void TMigrationReport::addRow(std::initializer_list<std::string_view> cells) {

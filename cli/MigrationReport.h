@@ -1,6 +1,8 @@
 // The CSV file of --report: a header row, then one row per input with its
 // path, status (converted, failed, unreadable), lines of code read, output
-// lines, output lines that need manual work, notes, and the error message. Cells
+// lines, output lines that need manual work, notes, the names it reads that
+// neither its project nor the runtime defines (when converted with its
+// project), and the error message. Cells
 // that hold a comma, a quote or a line end are quoted, quotes doubled.
 #pragma once
 

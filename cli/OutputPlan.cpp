@@ -84,5 +84,9 @@ std::vector<std::optional<fs::path>> planOutputTargets(const std::vector<TInput>
   }
   if (!options.m_sReportFile.empty() && options.m_sReportFile != "-")
     checker.add(options.m_sReportFile, "the report");
+  if (!options.m_sBundleFile.empty() && options.m_sBundleFile != "-")
+    checker.add(options.m_sBundleFile, "the bundle");
+  if (!options.m_sPageFile.empty() && options.m_sPageFile != "-")
+    checker.add(options.m_sPageFile, "the page");
   return targets;
 }

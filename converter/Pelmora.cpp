@@ -1,49 +1,16 @@
 #include "pelmora/Pelmora.h"
 
 #include "base/PelmoraText.h"
-#include "module/PelmoraClassModule.h"
-#include "module/PelmoraClassOutline.h"
-#include "statements/PelmoraTranslator.h"
-
-namespace {
-
-void checkUtf8(const std::vector<std::string>& lstVBACode) {
-  for (size_t i = 0; i < lstVBACode.size(); ++i) {
-    if (!::isValidUtf8(lstVBACode[i])) {
-      TPelmoraException error("Input is not valid UTF-8 (source line " + std::to_string(i + 1) +
-                              ")");
-      error.setSourceLine(static_cast<int32_t>(i + 1));
-      throw error;
-    }
-  }
-}
-
-bool isClassModule(const std::vector<std::string>& lstVBACode, const TModuleOptions& options) {
-  return options.oKind != TModuleKind::Standard || hasClassAttributes(lstVBACode);
-}
-
-}  // namespace
+#include "module/PelmoraModuleConversion.h"
 
 std::vector<std::string> TPelmora::convert(const std::vector<std::string>& lstVBACode,
                                            const TModuleOptions& options) {
-  checkUtf8(lstVBACode);
-  if (isClassModule(lstVBACode, options))
-    return convertClassModule(lstVBACode, options.sName, false, options.bExact).lstLines;
-  TPelmoraTranslator translator(false, options.bExact);
-  return translator.conversionPelmora(lstVBACode);
+  return convertModule(lstVBACode, options, false).lstLines;
 }
 
 TPelmoraConversion TPelmora::convertWithNotes(const std::vector<std::string>& lstVBACode,
                                               const TModuleOptions& options) {
-  checkUtf8(lstVBACode);
-  if (isClassModule(lstVBACode, options))
-    return convertClassModule(lstVBACode, options.sName, true, options.bExact);
-  TPelmoraTranslator translator(true, options.bExact);
-  TPelmoraConversion conversion;
-  conversion.lstLines = translator.conversionPelmora(lstVBACode);
-  conversion.lstNotes = translator.takeNotes();
-  conversion.lstSourceLines = translator.takeSourceLines();
-  return conversion;
+  return convertModule(lstVBACode, options, true);
 }
 
 bool TPelmora::isValidUtf8(std::string_view sText) { return ::isValidUtf8(sText); }

@@ -2,13 +2,29 @@
 //   Debug.Print   prints as VBA's Immediate window does (print zones of 14)
 //   MsgBox InputBox   the browser's dialogs; elsewhere the prompt is
 //                     printed and the default answer given
+//   VBA.UseInteraction({ print, message, ask })   where they go instead:
+//     print(line)                       a line of Debug.Print
+//     message(text, choices, preferred) → the button a MsgBox returns
+//                  (choices: its buttons, vbOK …; preferred: the default one)
+//     ask(prompt, answer) → an InputBox's reply, null for Cancel
 //   IIf Choose Switch DoEvents
 //   vbOKOnly … vbRetryCancel, vbOK … vbNo, vbCritical … vbInformation,
 //   vbDefaultButton1 … 4, vbApplicationModal … vbMsgBoxRtlReading,
 //   vbBlack … vbWhite
 
+// Each hook left out keeps the one it had.
+const interaction = {
+  print: (line) => root.console.log(line),
+  message: dialogMessage,
+  ask: dialogAnswer,
+};
+
+function UseInteraction(hooks) {
+  for (const name of Object.keys(interaction)) if (typeof hooks[name] === "function") interaction[name] = hooks[name];
+}
+
 function writeLine(line) {
-  root.console.log(line);
+  interaction.print(line);
 }
 
 // Debug.Print: a comma moves to the next print zone of 14 columns; a
@@ -42,34 +58,41 @@ function hasDialogs() {
   return typeof root.alert === "function" && typeof root.confirm === "function" && typeof root.document === "object";
 }
 
-// The title is not shown. In a browser: alert for OK only, otherwise confirm, whose OK is the
-// first button and Cancel the last. Elsewhere the prompt is printed and
-// the default button is the answer, so scripts run unattended.
+// The title is not shown.
 function MsgBox(prompt, buttons, title) {
-  const text = toText(prompt);
   const style = buttons === undefined ? 0 : toLong(buttons);
   const choices = MSGBOX_BUTTONS[style & 7] || MSGBOX_BUTTONS[0];
+  return interaction.message(toText(prompt), choices, choices[(style >> 8) & 3] || choices[0]);
+}
+
+// In a browser: alert for OK only, otherwise confirm, whose OK is the first
+// button and Cancel the last. Elsewhere the prompt is printed and the
+// default button is the answer, so scripts run unattended.
+function dialogMessage(text, choices, preferred) {
   if (!hasDialogs()) {
     writeLine(text);
-    return choices[(style >> 8) & 3] || choices[0];
+    return preferred;
   }
   if (choices.length === 1) {
     root.alert(text);
-    return vbOK;
+    return choices[0];
   }
   return root.confirm(text) ? choices[0] : choices[choices.length - 1];
 }
 
-// Cancel in a browser returns "", as in VBA.
+// Cancel returns "", as in VBA.
 function InputBox(prompt, title, defaultValue) {
-  const text = toText(prompt);
   const answer = defaultValue === undefined ? "" : toText(defaultValue);
+  const reply = interaction.ask(toText(prompt), answer);
+  return reply === null || reply === undefined ? "" : toText(reply);
+}
+
+function dialogAnswer(text, answer) {
   if (!hasDialogs()) {
     writeLine(text);
     return answer;
   }
-  const reply = root.prompt(text, answer);
-  return reply === null ? "" : reply;
+  return root.prompt(text, answer);
 }
 
 function IIf(condition, whenTrue, whenFalse) {
@@ -89,6 +112,9 @@ function Switch(...pairs) {
 function DoEvents() {
   return 0;
 }
+
+// Members of the VBA namespace only: what a host calls.
+const INTERACTION_MEMBERS = { UseInteraction };
 
 const INTERACTION_NAMES = {
   Debug, MsgBox, InputBox, IIf, Choose, Switch, DoEvents,

@@ -55,11 +55,27 @@ function nodeRequire() {
 
 function xlsxLibrary() {
   if (!libraries.xlsx) {
-    const load = nodeRequire();
-    if (!load) throw raised(new VbaError(429, "No .xlsx library: hand one over with VBA.UseXlsxLibrary"));
-    libraries.xlsx = withJavaScriptGlobals(() => load("exceljs"));
+    if (!nodeRequire()) throw raised(new VbaError(429, "No .xlsx library: hand one over with VBA.UseXlsxLibrary"));
+    try {
+      libraries.xlsx = withJavaScriptGlobals(() => requireLibrary("exceljs"));
+    } catch (e) {
+      if (e.code !== "MODULE_NOT_FOUND") throw e;
+      throw raised(new VbaError(429, "No .xlsx library: install the npm package exceljs where the script or the current folder finds it"));
+    }
   }
   return libraries.xlsx;
+}
+
+// Beside the script, or else from the current folder (a script copied
+// into a project that installed the package).
+function requireLibrary(name) {
+  const load = nodeRequire();
+  try {
+    return load(name);
+  } catch (e) {
+    if (e.code !== "MODULE_NOT_FOUND") throw e;
+    return load("node:module").createRequire(root.process.cwd() + "/")(name);
+  }
 }
 
 // The formula library's functions, STDEV.S as "STDEV.S"; loaded the first
@@ -79,7 +95,7 @@ function loadFormulaLibrary() {
   libraries.formulasLoaded = true;
   const load = nodeRequire();
   try {
-    if (load) addFormulaFunctions(withJavaScriptGlobals(() => load("@formulajs/formulajs")));
+    if (load) addFormulaFunctions(withJavaScriptGlobals(() => requireLibrary("@formulajs/formulajs")));
   } catch (e) {
     // Without the library those functions are unknown names (#NAME?).
   }

@@ -31,6 +31,7 @@ struct TClassProcedure {
   std::string sName;  // as declared: "Balance" for "Property Get Balance"
   TProcedureKind oKind = TProcedureKind::Sub;
   std::vector<std::string> lstParameters;
+  std::vector<bool> lstByRef;  // per parameter: VBA passes it ByRef
   // What the method is called in the class body: "get Balance", "setCell", "Deposit".
   std::string sHead;
   // The Function's or Property Get's result, held in "_" + sResult; empty for

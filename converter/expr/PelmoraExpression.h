@@ -134,6 +134,9 @@ class TPelmoraExpression {
   std::string memberOfMe();
   std::string memberReference(const TClassMember* member, const std::string& name);
 
+  // Names of the other modules of a project (PelmoraProjectReferences.cpp).
+  std::string projectReference(const std::string& name);
+
   TPelmoraLine& m_oLine;
   const TPelmoraGlb& m_oNames;
   int m_iNesting = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/PelmoraText.h"
+#include "expr/PelmoraProjectNames.h"
 
 void TPelmoraGlb::declareName(const std::string& name) {
   if (m_iSubNesting <= 0)
@@ -27,7 +28,8 @@ void TPelmoraGlb::popWithName() {
 bool TPelmoraGlb::isTypeName(const std::string& name) const {
   const std::string lowered = asciiLower(name);
   return std::any_of(m_typeNames.begin(), m_typeNames.end(),
-                     [&](const std::string& type) { return asciiLower(type) == lowered; });
+                     [&](const std::string& type) { return asciiLower(type) == lowered; }) ||
+         (m_pProjectNames && m_pProjectNames->isTypeName(name));
 }
 
 void TPelmoraGlb::declareVariable(const std::string& name, const std::string& type) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 class TClassNames;
+class TProjectNames;
 
 class TPelmoraGlb {
  public:
@@ -29,7 +30,8 @@ class TPelmoraGlb {
   // Removes the innermost With object; nothing happens on an empty stack.
   void popWithName();
 
-  // User types, compared without regard to letter case.
+  // User types, compared without regard to letter case; the project's
+  // public ones too.
   void addTypeName(const std::string& name) { m_typeNames.push_back(name); }
   bool isTypeName(const std::string& name) const;
 
@@ -80,6 +82,11 @@ class TPelmoraGlb {
   TClassNames* getClassNames() const { return m_pClassNames; }
   void setClassNames(TClassNames* names) { m_pClassNames = names; }
 
+  // The public names of the other modules of a project; null for a module
+  // converted alone.
+  const TProjectNames* getProjectNames() const { return m_pProjectNames; }
+  void setProjectNames(const TProjectNames* names) { m_pProjectNames = names; }
+
  private:
   std::vector<std::string> m_localNames;
   std::vector<std::string> m_globalNames;
@@ -97,4 +104,5 @@ class TPelmoraGlb {
   std::string m_sFunctionResultType;
   std::string m_sPropertyName;
   TClassNames* m_pClassNames = nullptr;  // owned by the module's converter
+  const TProjectNames* m_pProjectNames = nullptr;  // owned by the project's converter
 };

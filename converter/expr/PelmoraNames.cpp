@@ -41,6 +41,8 @@ std::string TPelmoraExpression::getName(bool iAfterDot) {
   const std::string identifier = m_oLine.getToken(true);
   std::string result =
       !iAfterDot && m_oNames.getClassNames() ? classReference(identifier) : identifier;
+  if (!iAfterDot && result == identifier && m_oNames.getProjectNames())
+    result = projectReference(identifier);
   // A member of the class is none of the runtime's names.
   if (m_bExact && !iAfterDot && result == identifier) result = builtinSpelling(std::move(result));
   if (m_oLine.peek() == "(") {

@@ -14,7 +14,7 @@ constexpr const char* kDefaultClassName = "Class1";
 
 TPelmoraConversion convertClassModule(const std::vector<std::string>& lstVBACode,
                                       const std::string& fallbackName, bool keepNotes,
-                                      bool exact) {
+                                      bool exact, const TProjectNames* project) {
   TPreparedSource source;
   source.cleanup(lstVBACode);
   TClassOutline outline = outlineClass(source);
@@ -24,6 +24,7 @@ TPelmoraConversion convertClassModule(const std::vector<std::string>& lstVBACode
 
   std::vector<TModuleStatement> statements;
   TPelmoraTranslator translator(keepNotes, exact, outline.oNames, statements);
+  translator.useProjectNames(project);
   TPelmoraConversion conversion;
   const std::vector<std::string> lines = translator.conversionPelmora(lstVBACode);
   conversion.lstNotes = translator.takeNotes();

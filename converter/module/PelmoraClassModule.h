@@ -7,8 +7,11 @@
 
 #include "pelmora/PelmoraNotes.h"
 
+class TProjectNames;
+
 // `fallbackName` names the class when no Attribute VB_Name does; `exact`
-// keeps VBA's meaning as a standard module's exact conversion does.
+// keeps VBA's meaning as a standard module's exact conversion does;
+// `project`, when given, holds the public names of the other modules.
 TPelmoraConversion convertClassModule(const std::vector<std::string>& lstVBACode,
                                       const std::string& fallbackName, bool keepNotes,
-                                      bool exact);
+                                      bool exact, const TProjectNames* project = nullptr);

@@ -63,7 +63,8 @@ class TOutlineReader {
   void readAttribute(std::string_view text);
   void readFields(size_t index);
   void readHeader(size_t index, std::string_view kindWord);
-  std::vector<std::string> readParameters();
+  // Also tells, per parameter, whether VBA passes it ByRef.
+  std::vector<std::string> readParameters(std::vector<bool>& byRef);
   // The statements of a procedure's line: its declarations are locals, and
   // an End Sub or End Function closes it. `afterHeader`: the first statement
   // is the header, already read.
@@ -217,7 +218,7 @@ void TOutlineReader::readHeader(size_t index, std::string_view kindWord) {
     if (procedure.oKind != TProcedureKind::Function) name.erase(0, 3);
   }
   procedure.sName = name;
-  procedure.lstParameters = readParameters();
+  procedure.lstParameters = readParameters(procedure.lstByRef);
   for (const std::string& parameter : procedure.lstParameters)
     procedure.lstLocals.push_back(asciiLower(parameter));
 
@@ -253,15 +254,19 @@ void TOutlineReader::readHeader(size_t index, std::string_view kindWord) {
 }
 
 // "(ByVal a As Long, Optional b() As Variant = 1)" gives a and b.
-std::vector<std::string> TOutlineReader::readParameters() {
+std::vector<std::string> TOutlineReader::readParameters(std::vector<bool>& byRef) {
   std::vector<std::string> names;
   if (m_oLine.peek() != "(") return names;
   m_oLine.skipToken();
   while (!m_oLine.peek().empty() && m_oLine.peek() != ")") {
+    bool byValue = false;
     while (m_oLine.peek() == "ByVal" || m_oLine.peek() == "ByRef" || m_oLine.peek() == "Optional" ||
-           m_oLine.peek() == "ParamArray")
+           m_oLine.peek() == "ParamArray") {
+      byValue = byValue || m_oLine.peek() == "ByVal";
       m_oLine.skipToken();
+    }
     names.push_back(m_oLine.getToken(true));
+    byRef.push_back(!byValue);
     int depth = 0;
     while (!m_oLine.peek().empty() &&
            (depth > 0 || (m_oLine.peek() != "," && m_oLine.peek() != ")"))) {

@@ -54,7 +54,8 @@ std::string_view declaredProcedure(std::string_view line) {
 
 }  // namespace
 
-// The exact writer spells built-in names as the runtime does, but not the
+// The exact writer spells built-in names as the runtime does, and a module
+// of a project the other modules' names as they declare them, but not the
 // module's own procedures, wherever they are declared.
 void TPelmoraTranslator::registerProcedures(const std::vector<std::string>& lstVBACode) {
   for (const std::string& line : lstVBACode) {
@@ -66,7 +67,7 @@ void TPelmoraTranslator::registerProcedures(const std::vector<std::string>& lstV
 std::vector<std::string> TPelmoraTranslator::conversionPelmora(
     const std::vector<std::string>& lstVBACode) {
   if (lstVBACode.empty()) return {};
-  if (m_bExact) registerProcedures(lstVBACode);
+  if (m_bExact || m_oNames.getProjectNames()) registerProcedures(lstVBACode);
   m_oConv.cleanup(lstVBACode);
   m_oWriter.expectLines(m_oConv.getLineCount());
   try {

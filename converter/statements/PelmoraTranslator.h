@@ -20,6 +20,7 @@
 #include "statements/PelmoraWriter.h"
 
 class TClassNames;
+class TProjectNames;
 
 // One statement at module level: the prepared line it begins on and the
 // output lines it wrote, [iFirstOutput, iEndOutput).
@@ -46,6 +47,10 @@ class TPelmoraTranslator {
                      std::vector<TModuleStatement>& statements);
   TPelmoraTranslator(const TPelmoraTranslator&) = delete;
   TPelmoraTranslator& operator=(const TPelmoraTranslator&) = delete;
+
+  // The public names of the project's other modules, which the module's
+  // names may reach; `names` outlives the translator.
+  void useProjectNames(const TProjectNames* names) { m_oNames.setProjectNames(names); }
 
   // Prepares the source lines and translates them statement by statement up
   // to the end marker; then every opened block must have been closed.

@@ -132,6 +132,12 @@ std::string integerDivisionNote(const std::string& at) {
          "written here keeps the fraction (3.5). [integer-division]\n";
 }
 
+// A name read in a project that nothing defines, as FILE:LINE tells it.
+std::string undefinedWarning(const std::string& at, const std::string& name) {
+  return at + ": warning: '" + name +
+         "' is not defined in the project or the runtime [undefined-name]\n";
+}
+
 std::string sumOf80Names() {
   std::string line = "x = a0";
   for (int i = 1; i < 80; ++i) line += " + a" + std::to_string(i);
@@ -462,10 +468,11 @@ const CliCase kCliCases[] = {
                  {"out/b.js", kGoodJs + "class b {\n}\n"},
                  {"out/Z/z.js", kGoodJs + "class z {\n}\n"},
                  {"r.csv",
-                  "path,status,source lines,output lines,lines needing manual work,notes,error\n"
-                  "p/Z/z.fRm,converted,1,3,0,0,\n"
-                  "p/a.BAS,converted,1,1,0,0,\n"
-                  "p/b.Cls,converted,1,3,0,0,\n"}}},
+                  "path,status,source lines,output lines,lines needing manual work,notes,"
+                  "undefined names,error\n"
+                  "p/Z/z.fRm,converted,1,3,0,0,,\n"
+                  "p/a.BAS,converted,1,1,0,0,,\n"
+                  "p/b.Cls,converted,1,3,0,0,,\n"}}},
     {.name = "FolderWithoutVbaFiles",
      .files = {{"empty/notes.txt", "not VBA"}, {"empty/sub/x.vbs", kGood}},
      .args = {"--out-dir", "js", "empty"},
@@ -559,24 +566,27 @@ const CliCase kCliCases[] = {
      .written = {{"js/a.js", kGoodJs},
                  {"js/m,1.js", "// End If" + std::string(kManual) + "\nx = 1;\n"},
                  {"report.csv",
-                  "path,status,source lines,output lines,lines needing manual work,notes,error\n"
-                  "a.bas,converted,1,1,0,0,\n"
-                  "\"m,1.bas\",converted,2,2,1,0,\n"
-                  "bad.bas,failed,1,,,,\"Unexpected end of file, line (EOF)\"\n"
-                  "nope.bas,unreadable,,,,,nope.bas: No such file or directory\n"
-                  "q.bas,failed,1,,,,\"Unknown Token, can't parse: \xe2\x80\xa8 \"\"a\"\"\"\n"}}},
+                  "path,status,source lines,output lines,lines needing manual work,notes,"
+                  "undefined names,error\n"
+                  "a.bas,converted,1,1,0,0,,\n"
+                  "\"m,1.bas\",converted,2,2,1,0,,\n"
+                  "bad.bas,failed,1,,,,,\"Unexpected end of file, line (EOF)\"\n"
+                  "nope.bas,unreadable,,,,,,nope.bas: No such file or directory\n"
+                  "q.bas,failed,1,,,,,\"Unknown Token, can't parse: \xe2\x80\xa8 \"\"a\"\"\"\n"}}},
     {.name = "ReportOfStandardInput",
      .args = {"--report=r.csv"},
      .input = kGood,
      .out = kGoodJs,
      .written = {{"r.csv",
-                  "path,status,source lines,output lines,lines needing manual work,notes,error\n"
-                  "<stdin>,converted,1,1,0,0,\n"}}},
+                  "path,status,source lines,output lines,lines needing manual work,notes,"
+                  "undefined names,error\n"
+                  "<stdin>,converted,1,1,0,0,,\n"}}},
     {.name = "ReportOnStandardOutput",
      .files = {{"a.bas", kGood}},
      .args = {"--report", "-", "-o", "a.js", "a.bas"},
-     .out = "path,status,source lines,output lines,lines needing manual work,notes,error\n"
-            "a.bas,converted,1,1,0,0,\n",
+     .out = "path,status,source lines,output lines,lines needing manual work,notes,undefined "
+            "names,error\n"
+            "a.bas,converted,1,1,0,0,,\n",
      .written = {{"a.js", kGoodJs}}},
     {.name = "ReportOnStandardOutputBesideTheJavaScript",
      .files = {{"a.bas", kGood}},
@@ -593,6 +603,16 @@ const CliCase kCliCases[] = {
      .args = {"--report", "js/a.js", "--out-dir", "js", "a.bas"},
      .exitStatus = 2,
      .err = "pelmora: a.bas and the report would both write js/a.js\n"},
+    {.name = "BundleOnStandardOutputBesideTheJavaScript",
+     .files = {{"a.bas", kGood}},
+     .args = {"--bundle", "-", "-o", "-", "a.bas"},
+     .exitStatus = 2,
+     .err = "pelmora: --bundle - needs the other output in a file\n" + kUsageHint},
+    {.name = "BundleWouldOverwriteAnInput",
+     .files = {{"a.bas", kGood}},
+     .args = {"--bundle", "a.bas", "a.bas"},
+     .exitStatus = 2,
+     .err = "pelmora: a.bas: will not overwrite an input file\n"},
     {.name = "ReportThatCannotBeWritten",
      .files = {{"a.bas", kGood}},
      .args = {"--report", "no/r.csv", "-o", "a.js", "a.bas"},
@@ -629,20 +649,24 @@ const CliCase kCliCases[] = {
      .files = {{"a.bas", "y = 1\n" + kNoted}, {"bad.bas", kUnclosedWhile}, {"z.bas", kNoted + kNoted}},
      .args = {"--notes", "--out-dir", "js", "a.bas", "bad.bas", "z.bas"},
      .exitStatus = 1,
-     .err = integerDivisionNote("a.bas:2") + unclosedWhileError("bad.bas") +
-            integerDivisionNote("z.bas:1") + integerDivisionNote("z.bas:2") +
+     // a names the module a.bas; b names nothing.
+     .err = integerDivisionNote("a.bas:2") + undefinedWarning("a.bas:2", "b") +
+            unclosedWhileError("bad.bas") + integerDivisionNote("z.bas:1") + integerDivisionNote("z.bas:2") +
+            undefinedWarning("z.bas:1", "b") +
             "converted 2 files, 1 failed; 0 lines need manual work; 3 notes\n",
      .written = {{"js/a.js", "y = 1;\n" + kNotedJs}, {"js/z.js", kNotedJs + kNotedJs}}},
     {.name = "NotesCountedInTheReport",
      .files = {{"a.bas", kNoted}, {"b.bas", kGood}},
      .args = {"--report", "r.csv", "--out-dir", "js", "a.bas", "b.bas"},
+     // a and b name the modules.
      .err = summary("2 files, 0 failed"),
      .written = {{"js/a.js", kNotedJs},
                  {"js/b.js", kGoodJs},
                  {"r.csv",
-                  "path,status,source lines,output lines,lines needing manual work,notes,error\n"
-                  "a.bas,converted,1,1,0,1,\n"
-                  "b.bas,converted,1,1,0,0,\n"}}},
+                  "path,status,source lines,output lines,lines needing manual work,notes,"
+                  "undefined names,error\n"
+                  "a.bas,converted,1,1,0,1,,\n"
+                  "b.bas,converted,1,1,0,0,,\n"}}},
 
     // -o - is standard output.
     {.name = "OutputFileDashIsStandardOutput",
@@ -732,6 +756,80 @@ std::string assignments(int i, std::string_view lineEnd) {
 
 // Outputs and messages keep the input order whatever the number of threads;
 // standard error shares the stream here so that their interleaving shows.
+// --bundle: the project as one script, beside no file per module.
+TEST(CliBundle, WritesOneScriptOfTheProject) {
+  RunFolder folder;
+  writeFile(folder.work() / "src/Main.bas", "Sub Main()\n    helper\nEnd Sub\n");
+  writeFile(folder.work() / "src/Tools.bas",
+            "Public Sub Helper()\n    Debug.Print Nowhere\nEnd Sub\nSub Report()\nEnd Sub\n");
+  const RunResult result = runPelmora(folder, {"--bundle", "p.js", "src"}, "");
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err,
+            "src/Tools.bas:2: warning: 'Nowhere' is not defined in the project or the runtime "
+            "[undefined-name]\n" +
+                summary("2 files, 0 failed"));
+  const Files files = folder.workFiles();
+  EXPECT_EQ(files.size(), 3u);  // the modules and the bundle
+  const std::string bundle = files.at("p.js");
+  for (const std::string& piece : {
+           // The runtime first.
+           std::string("// Pelmora runtime"),
+           // A module's public names shared before its code, in its own scope.
+           std::string("(function () {\nPelmoraProject.share(\"Main\", {\n  \"Main\": [function () "
+                       "{ return Main; }],\n});\nfunction Main() {\n  Helper();\n}\n})();\n"),
+           std::string("PelmoraProject.notDefined([\"Nowhere\"]);\n"),
+           std::string("  macros: {\n    \"Main\": function () { return Main(); },\n    \"Helper\": "
+                       "function () { return Helper(); },\n    \"Report\": function () { return "
+                       "Report(); },\n  },\n  sourceMap: {\"version\":3,\"file\":\"p.js\","
+                       "\"sources\":[\"src/Main.bas\",\"src/Tools.bas\"],"),
+       })
+    EXPECT_NE(bundle.find(piece), std::string::npos) << piece;
+  EXPECT_LT(bundle.find("// Pelmora runtime"), bundle.find("PelmoraProject.share"));
+  const std::string last = bundle.substr(bundle.rfind('\n', bundle.size() - 2) + 1);
+  EXPECT_TRUE(last.starts_with("//# sourceMappingURL=data:application/json;charset=utf-8;base64,"))
+      << last;
+}
+
+TEST(CliBundle, AModuleThatFailsLeavesItsNamesAsStubs) {
+  RunFolder folder;
+  writeFile(folder.work() / "a.bas", "Sub Main()\n    Debug.Print Compute(2)\nEnd Sub\n");
+  writeFile(folder.work() / "b.bas", "Public Function Compute(n)\n" + kUnclosedWhile);
+  const RunResult result =
+      runPelmora(folder, {"--bundle", "p.js", "--report", "r.csv", "a.bas", "b.bas"}, "");
+  EXPECT_EQ(result.exitStatus, 1);
+  // A module that failed runs nothing: the names it reads are not judged.
+  EXPECT_EQ(result.err, unclosedWhileError("b.bas", 2) + summary("1 file, 1 failed"));
+  const Files files = folder.workFiles();
+  const std::string bundle = files.at("p.js");
+  EXPECT_NE(bundle.find("PelmoraProject.failed(\"b\", \"b.bas:2: error: Unexpected end of file, "
+                        "line (EOF)\", [\"Compute\"]);\n"),
+            std::string::npos);
+  EXPECT_EQ(bundle.find("function Compute"), std::string::npos);
+  EXPECT_EQ(files.at("r.csv"),
+            "path,status,source lines,output lines,lines needing manual work,notes,undefined "
+            "names,error\n"
+            "a.bas,converted,3,3,0,0,,\n"
+            "b.bas,failed,2,,,,,\"Unexpected end of file, line (EOF)\"\n");
+}
+
+TEST(CliBundle, NamesDefinedNowhereGoToTheReport) {
+  RunFolder folder;
+  writeFile(folder.work() / "a.bas", "Sub Main()\n    x = Foo + Bar(1) + Foo\nEnd Sub\n");
+  writeFile(folder.work() / "b.bas", "Sub Other()\n    Main\nEnd Sub\n");
+  const RunResult result =
+      runPelmora(folder, {"--report", "r.csv", "--out-dir", "js", "a.bas", "b.bas"}, "");
+  EXPECT_EQ(result.exitStatus, 0);
+  const std::string warning = "' is not defined in the project or the runtime [undefined-name]\n";
+  EXPECT_EQ(result.err, "a.bas:2: warning: 'Foo" + warning + "a.bas:2: warning: 'Bar" + warning +
+                            summary("2 files, 0 failed"));
+  EXPECT_EQ(folder.workFiles().at("r.csv"),
+            "path,status,source lines,output lines,lines needing manual work,notes,undefined "
+            "names,error\n"
+            "a.bas,converted,3,3,0,0,Foo Bar,\n"
+            "b.bas,converted,3,3,0,0,,\n");
+}
+
 TEST(CliThreads, OutputDoesNotDependOnThreadCount) {
   RunFolder folder;
   std::vector<std::string> names;

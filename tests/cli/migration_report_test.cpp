@@ -34,16 +34,18 @@ TEST(MigrationReport, OneRowPerInput) {
   unreadable.m_sMessage = "gone.bas: No such file or directory";
 
   TMigrationReport report;
+  converted.m_lstUndefined = {"ScreenUpdating", "Foo"};
   report.add("src/a.bas", converted);
   report.add("-", failed);
   report.add("gone.bas", unreadable);
   report.addUnwritten("src/b,c.bas", converted, "js/b,c.js: Permission denied");
   EXPECT_EQ(report.text(),
-            "path,status,source lines,output lines,lines needing manual work,notes,error\n"
-            "src/a.bas,converted,3,2,1,4,\n"
-            "<stdin>,failed,12,,,,\"Unexpected end of file, line (EOF)\"\n"
-            "gone.bas,unreadable,,,,,gone.bas: No such file or directory\n"
-            "\"src/b,c.bas\",failed,3,,,,\"js/b,c.js: Permission denied\"\n");
+            "path,status,source lines,output lines,lines needing manual work,notes,undefined "
+            "names,error\n"
+            "src/a.bas,converted,3,2,1,4,ScreenUpdating Foo,\n"
+            "<stdin>,failed,12,,,,,\"Unexpected end of file, line (EOF)\"\n"
+            "gone.bas,unreadable,,,,,,gone.bas: No such file or directory\n"
+            "\"src/b,c.bas\",failed,3,,,,ScreenUpdating Foo,\"js/b,c.js: Permission denied\"\n");
 }
 
 }  // namespace

@@ -26,6 +26,12 @@ TEST(CliOptions, ReadsEveryForm) {
   EXPECT_EQ(more.m_iJobs, 2u);
   EXPECT_EQ(more.m_sReportFile, "r.csv");
   EXPECT_EQ(more.m_lstInputs, (Args{"a.bas", "src"}));
+
+  const TCliOptions project = parseCliOptions({"--html", "shop.html", "--bundle=shop.js", "src"});
+  EXPECT_EQ(project.m_sPageFile, "shop.html");
+  EXPECT_EQ(project.m_sBundleFile, "shop.js");
+  EXPECT_TRUE(project.bundlesProject());
+  EXPECT_FALSE(project.writesModuleJavaScript());
 }
 
 TEST(CliOptions, KnowsWhereTheJavaScriptGoes) {
@@ -36,10 +42,23 @@ TEST(CliOptions, KnowsWhereTheJavaScriptGoes) {
       {{"-o", "a.js", "a.bas"}, false},
       {{"--out-dir", "js", "a.bas"}, false},
       {{"--report=-", "--out-dir", "js", "a.bas"}, false},
+      {{"--bundle", "p.js", "a.bas"}, false},
+      {{"--bundle", "p.js", "-o", "-", "a.bas"}, true},
+      {{"--html", "p.html", "a.bas"}, false},
+      {{"--html", "p.html", "--bundle", "b.js", "a.bas"}, false},
+      {{"--html=p.html", "-o", "-", "a.bas"}, true},
   };
   for (const auto& [args, toStandardOutput] : kCases)
     EXPECT_EQ(parseCliOptions(args).writesJavaScriptToStandardOutput(), toStandardOutput)
         << args.front();
+}
+
+TEST(CliOptions, ABundleAloneWritesNoModuleOfItsOwn) {
+  const TCliOptions bundle = parseCliOptions({"--bundle=p.js", "src"});
+  EXPECT_EQ(bundle.m_sBundleFile, "p.js");
+  EXPECT_FALSE(bundle.writesModuleJavaScript());
+  EXPECT_TRUE(parseCliOptions({"--bundle", "p.js", "--out-dir", "js", "src"}).writesModuleJavaScript());
+  EXPECT_TRUE(parseCliOptions({"a.bas"}).writesModuleJavaScript());
 }
 
 TEST(CliOptions, StandardInputWhenNoFileIsGiven) {
@@ -68,6 +87,12 @@ TEST(CliOptions, RefusesWhatCannotBeCarriedOut) {
       {{"--report", "-", "a.bas"}, "--report - needs -o FILE or --out-dir DIR for the JavaScript"},
       {{"--report", "-", "-o", "-"},
        "--report - needs -o FILE or --out-dir DIR for the JavaScript"},
+      {{"--bundle"}, "option --bundle needs a value"},
+      {{"--bundle", "-", "--report", "-", "a.bas"}, "--bundle - needs the other output in a file"},
+      {{"--html"}, "option --html needs a value"},
+      {{"--html", "-", "--bundle", "-", "a.bas"}, "--html - needs the other output in a file"},
+      {{"--html", "-", "--report", "-", "a.bas"}, "--html - needs the other output in a file"},
+      {{"--html", "-", "-o", "-", "a.bas"}, "--html - needs the other output in a file"},
   };
   for (const auto& [args, message] : kCases) {
     try {

@@ -57,3 +57,21 @@ table("constants", [
   ["[vbDefaultButton1, vbDefaultButton2, vbDefaultButton3, vbDefaultButton4].join()", "0,256,512,768"],
   ["[vbOK, vbCancel, vbAbort, vbRetry, vbIgnore, vbYes, vbNo].join()", "1,2,3,4,5,6,7"],
 ]);
+
+describe("a host's own interaction", () => {
+  const hooks = `VBA.UseInteraction({
+    print: (line) => console.log("[" + line + "]"),
+    message: (text, choices, preferred) => (console.log(text, choices.join(), preferred), choices[choices.length - 1]),
+    ask: (text, answer) => (text === "Cancel?" ? null : text + "/" + answer),
+  });`;
+  const cases = [
+    ['Debug.Print("a", 1)', "[" + "a".padEnd(14) + " 1 ]\n"],
+    ['Debug.Print(MsgBox("Sure?", vbYesNoCancel + vbDefaultButton2))', "Sure? 6,7,2 7\n[ 2 ]\n"],
+    ['Debug.Print(MsgBox(42))', "42 1 1\n[ 1 ]\n"],
+    ['Debug.Print(InputBox("Name?", "Who", 7))', "[Name?/7]\n"],
+    ['Debug.Print(InputBox("Cancel?", "Who", "x") === "")', "[True]\n"],
+    // A hook left out keeps the one before.
+    ['VBA.UseInteraction({ print: (line) => console.log("<" + line + ">") }); Debug.Print(InputBox("Name?"))', "<Name?/>\n"],
+  ];
+  for (const [code, output] of cases) it(code, () => assert.equal(run(hooks + code), output));
+});

@@ -3,7 +3,8 @@
 // modules (class modules among them), is converted by the real converter in
 // one run (a folder's files in name order, their outputs one after the
 // other), run by Node with the runtime preloaded (its Sub Main called), and
-// its printed output compared with programs/NAME.out. A program whose
+// its printed output compared with programs/NAME.out; and the same modules
+// as one --bundle script, its macro Main run by Node. A program whose
 // name ends in .exact is converted with --exact.
 const { describe, it, before, after } = require("node:test");
 const assert = require("node:assert/strict");
@@ -45,6 +46,16 @@ describe("VBA programs run with the runtime", () => {
       const js = path.join(folder, name + ".js");
       fs.writeFileSync(js, script + "Main();\n");
       const output = execFileSync(process.execPath, ["-r", RUNTIME, js], { encoding: "utf8" });
+      assert.equal(output, fs.readFileSync(path.join(PROGRAMS, name + ".out"), "utf8"));
+    });
+
+    it(name + " as one bundle", () => {
+      const options = name.endsWith(".exact") ? ["--exact"] : [];
+      const bundle = path.join(folder, name + ".bundle.js");
+      execFileSync(CONVERTER, [...options, "--bundle", bundle, ...modulesOf(entry)], {
+        stdio: ["ignore", "pipe", "pipe"],
+      });
+      const output = execFileSync(process.execPath, [bundle, "Main"], { encoding: "utf8" });
       assert.equal(output, fs.readFileSync(path.join(PROGRAMS, name + ".out"), "utf8"));
     });
   }
