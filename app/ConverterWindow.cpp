@@ -70,6 +70,7 @@ TConverterWindow::TConverterWindow(QWidget* parent)
       m_oNoteMarks(m_oOutputEditor),
       m_oFindBar(&m_oClientArea),
       m_oProblems(this),
+      m_oProjectList(this),
       m_oConversionStatus(this),
       m_oBusySign(this),
       m_oCursorStatus(this),
@@ -137,6 +138,9 @@ void TConverterWindow::setUpClientArea() {
   addDockWidget(Qt::BottomDockWidgetArea, &m_oProblems);
   m_oProblems.hide();
   connect(&m_oProblems, &TProblemsList::problemChosen, this, &TConverterWindow::showProblem);
+  addDockWidget(Qt::LeftDockWidgetArea, &m_oProjectList);
+  m_oProjectList.hide();
+  connect(&m_oProjectList, &TProjectList::moduleChosen, this, &TConverterWindow::showProjectModule);
 
   m_oSplitter.setObjectName(QStringLiteral("Splitter"));
   // A handle narrower than 5 pixels takes no room of its own: Qt lays it over
@@ -218,6 +222,8 @@ void TConverterWindow::restoreSettings() {
   if (!splitter.isEmpty()) m_oSplitter.restoreState(splitter);
   const QByteArray docks = m_oSettings.dockState();
   if (!docks.isEmpty()) restoreState(docks);
+  // No project is open at the start.
+  m_oProjectList.hide();
   setSideBySide(m_oSettings.sideBySide());
   setWrapsLines(m_oSettings.wrapsLines());
   setZoom(m_oSettings.zoom());

@@ -38,6 +38,7 @@
 #include "FindBar.h"
 #include "NoteMarks.h"
 #include "ProblemsList.h"
+#include "ProjectList.h"
 #include "PelmoraVBLexer.h"
 #include "SourceFile.h"
 #include "WindowSettings.h"
@@ -73,6 +74,10 @@ class TConverterWindow : public QMainWindow {
   // unsaved changes. A file that cannot be opened is reported and changes
   // nothing.
   bool openFile(const QString& sPath);
+  // Opens the folder's modules as a project: they are listed, and the one
+  // shown converts knowing the others' public names. False, with a word
+  // why, for a folder without modules or with one that cannot be read.
+  bool openProject(const QString& sFolder);
   // Writes the VBA to the path (its designer header kept, in the file's
   // encoding and line ends). A failed save is reported.
   bool saveSource(const QString& sPath);
@@ -148,6 +153,12 @@ class TConverterWindow : public QMainWindow {
   void chooseFileToOpen();
   void chooseFileToExport();
   void loadSource(const TSourceText& source);
+  // Reads the module into the VBA editor, after asking about unsaved
+  // changes; a file that cannot be opened is reported.
+  bool loadModuleFile(const QString& sPath);
+  bool showProjectModule(int iModule);
+  void leaveProject();
+  void chooseProjectToOpen();
   void checkFileOnDisk();
   void fillRecentFilesMenu();
   void noteFileUsed(const QString& sPath);
@@ -206,6 +217,7 @@ class TConverterWindow : public QMainWindow {
   TNoteMarks m_oNoteMarks;
   TFindBar m_oFindBar;
   TProblemsList m_oProblems;
+  TProjectList m_oProjectList;
   QLabel m_oConversionStatus;
   QProgressBar m_oBusySign;
   QLabel m_oCursorStatus;
@@ -243,4 +255,8 @@ class TConverterWindow : public QMainWindow {
   bool m_bFollowingPalette = false;
   // What the open file is (a class module for .cls); its text converts so.
   TModuleOptions m_oModule;
+  // The open project's module files, and the project the module shown
+  // converts in; none while a single file is open.
+  QStringList m_lstProjectFiles;
+  std::shared_ptr<const TProjectContext> m_pProject;
 };

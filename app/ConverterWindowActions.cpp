@@ -42,6 +42,9 @@ void TConverterWindow::setUpFileMenu() {
   menu.setObjectName(QStringLiteral("FileMenu"));
   connect(addMenuAction(menu, "FileOpen", QStringLiteral("&Open\u2026"), {QKeySequence::Open}),
           &QAction::triggered, this, &TConverterWindow::chooseFileToOpen);
+  connect(addMenuAction(menu, "FileOpenProject", QStringLiteral("Open &Project\u2026"),
+                        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)}),
+          &QAction::triggered, this, &TConverterWindow::chooseProjectToOpen);
   m_pRecentMenu = menu.addMenu(QStringLiteral("Open &Recent"));
   m_pRecentMenu->setObjectName(QStringLiteral("RecentMenu"));
   fillRecentFilesMenu();
@@ -152,6 +155,9 @@ void TConverterWindow::setUpViewMenu() {
                                     {QKeySequence(Qt::SHIFT | Qt::Key_F7)});
   connect(previous, &QAction::triggered, this, [this] { goToMarkedLine(kNote, false); });
   m_lstNoteActions = {show, next, previous};
+  menu.addSeparator();
+  menu.addAction(m_oProblems.toggleViewAction());
+  menu.addAction(m_oProjectList.toggleViewAction());
 }
 
 // Hidden notes are neither shown nor stopped at; the choice is remembered.

@@ -58,7 +58,7 @@ void TConverterWindow::requestConversion(bool bExplicit) {
   m_iRequestedVersion = m_iSourceVersion;
   TModuleOptions module = m_oModule;
   module.bExact = m_oSettings.convertsExactly();
-  const quint64 request = m_oRunner.request(editorBytes(m_oSourceEditor), std::move(module));
+  const quint64 request = m_oRunner.request(editorBytes(m_oSourceEditor), std::move(module), m_pProject);
   m_iExplicitRequest = bExplicit ? request : 0;
   if (!m_oBusyDelay.isActive() && !m_oBusySign.isVisible()) m_oBusyDelay.start();
   showStates();
