@@ -21,18 +21,29 @@ TButtonPanel::TButtonPanel(QWidget* parent)
   setObjectName(QStringLiteral("Panel3"));
   setFrameStyle(QFrame::Panel | QFrame::Raised);
   setLineWidth(1);
-  setFixedHeight(kHeight);
+  // The design's height unless the window is too low for it.
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+  setMinimumHeight(kCompactHeight);
+  setMaximumHeight(kHeight);
   m_oButton.setObjectName(QStringLiteral("Button1"));
   m_oButton.setFont(buttonFont());
   m_oButton.setGeometry(buttonGeometry(kDesignWidth));
 }
 
-QRect TButtonPanel::buttonGeometry(int iPanelWidth) {
+QSize TButtonPanel::sizeHint() const { return {kDesignWidth, kHeight}; }
+
+QRect TButtonPanel::buttonGeometry(int iPanelWidth, int iPanelHeight) {
   const int left = (iPanelWidth - kDesignButton.width()) / 2 + kOffsetFromMiddle;
-  return kDesignButton.translated(std::max(0, left) - kDesignButton.left(), 0);
+  QRect button = kDesignButton.translated(std::max(0, left) - kDesignButton.left(), 0);
+  if (iPanelHeight >= kHeight) return button;
+  // Lower, with a margin of 4 pixels above and below.
+  const int height = std::min(kDesignButton.height(), iPanelHeight - 8);
+  button.setTop((iPanelHeight - height) / 2);
+  button.setHeight(height);
+  return button;
 }
 
 void TButtonPanel::resizeEvent(QResizeEvent* event) {
   QFrame::resizeEvent(event);
-  m_oButton.setGeometry(buttonGeometry(event->size().width()));
+  m_oButton.setGeometry(buttonGeometry(event->size().width(), event->size().height()));
 }

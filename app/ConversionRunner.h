@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "pelmora/Pelmora.h"
+#include "pelmora/PelmoraProject.h"
 
 // What one conversion gave: its output or its error, and how long it took.
 struct TConversionResult {
@@ -25,6 +26,13 @@ struct TConversionResult {
   quint64 m_iRequest = 0;
 };
 
+// The project a module belongs to: every module's code as last read, and
+// which of them the text to convert replaces.
+struct TProjectContext {
+  std::vector<TProjectModule> lstModules;
+  size_t iModule = 0;
+};
+
 class TConversionRunner : public QObject {
   Q_OBJECT
 
@@ -33,8 +41,10 @@ class TConversionRunner : public QObject {
   ~TConversionRunner() override;
 
   // Asks for the text (UTF-8, lines ended in any style) to be converted as
-  // the module given; returns the request's number.
-  quint64 request(std::string sSource, TModuleOptions module);
+  // the module given, within the project when there is one; returns the
+  // request's number.
+  quint64 request(std::string sSource, TModuleOptions module,
+                  std::shared_ptr<const TProjectContext> project = nullptr);
   // Until the newest request's result has been reported.
   bool isBusy() const { return m_bRunning; }
   // The newest request's number; 0 before the first.
@@ -45,15 +55,16 @@ class TConversionRunner : public QObject {
   void finished(std::shared_ptr<const TConversionResult> result);
 
  private:
-  void start(std::string sSource, TModuleOptions module, quint64 iRequest);
-  void takeResult();
-
-  QFutureWatcher<std::shared_ptr<const TConversionResult>> m_oWatcher;
   struct TWaiting {
     std::string m_sSource;
     TModuleOptions m_oModule;
+    std::shared_ptr<const TProjectContext> m_pProject;
     quint64 m_iRequest;
   };
+  void start(TWaiting request);
+  void takeResult();
+
+  QFutureWatcher<std::shared_ptr<const TConversionResult>> m_oWatcher;
   std::optional<TWaiting> m_oWaiting;
   quint64 m_iNewest = 0;
   // The watcher's future is done before its result is taken here.

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QWheelEvent>
@@ -12,6 +13,7 @@
 
 #include "DesignFonts.h"
 #include "DesignerHeader.h"
+#include "EditorColours.h"
 #include "EditorSetup.h"
 #include "StatusText.h"
 
@@ -67,6 +69,8 @@ TConverterWindow::TConverterWindow(QWidget* parent)
       m_oErrorMarks(m_oSourceEditor),
       m_oNoteMarks(m_oOutputEditor),
       m_oFindBar(&m_oClientArea),
+      m_oProblems(this),
+      m_oProjectList(this),
       m_oConversionStatus(this),
       m_oBusySign(this),
       m_oCursorStatus(this),
@@ -77,13 +81,11 @@ TConverterWindow::TConverterWindow(QWidget* parent)
   setObjectName(QStringLiteral("ConverterWindow"));
   setWindowTitle(QString::fromUtf8(kCaption));
   setFont(windowFont());
-  QPalette buttonFace = palette();
-  buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
-  setPalette(buttonFace);
   setAutoFillBackground(true);
 
   setUpClientArea();
   setUpEditors();
+  followPalette();
   setUpMenus();
   setUpStatusBar();
 
@@ -132,6 +134,13 @@ void TConverterWindow::setUpClientArea() {
   m_oClientLayout.addWidget(&m_oFindBar);
   m_oClientArea.setMinimumWidth(kMinimumWidth);
   setCentralWidget(&m_oClientArea);
+  // Hidden until the user or a failed conversion asks for it.
+  addDockWidget(Qt::BottomDockWidgetArea, &m_oProblems);
+  m_oProblems.hide();
+  connect(&m_oProblems, &TProblemsList::problemChosen, this, &TConverterWindow::showProblem);
+  addDockWidget(Qt::LeftDockWidgetArea, &m_oProjectList);
+  m_oProjectList.hide();
+  connect(&m_oProjectList, &TProjectList::moduleChosen, this, &TConverterWindow::showProjectModule);
 
   m_oSplitter.setObjectName(QStringLiteral("Splitter"));
   // A handle narrower than 5 pixels takes no room of its own: Qt lays it over
@@ -154,6 +163,7 @@ void TConverterWindow::setUpEditors() {
   m_oOutputHint.follow();
 
   for (QsciScintilla* editor : {&m_oSourceEditor, &m_oOutputEditor}) {
+    defineMatchIndicator(*editor);
     // Focus, and on the viewport the wheel and drops.
     editor->installEventFilter(this);
     editor->viewport()->installEventFilter(this);
@@ -204,17 +214,89 @@ void TConverterWindow::setUpStatusBar() {
 void TConverterWindow::restoreSettings() {
   const QByteArray geometry = m_oSettings.geometry();
   if (geometry.isEmpty() || !restoreGeometry(geometry)) {
-    // The first start: the client area at its first size, at the top-left
-    // corner of the screen, with the menu bar above it and the status bar
-    // below.
-    resize(kDesignSize.width(), kDesignSize.height() + menuBar()->sizeHint().height() +
-                                    statusBar()->sizeHint().height());
-    move(0, 0);
+    // The first start: at the top-left corner of the screen.
+    resize(firstSize());
+    move(screen()->availableGeometry().topLeft());
   }
   const QByteArray splitter = m_oSettings.splitterState();
   if (!splitter.isEmpty()) m_oSplitter.restoreState(splitter);
+  const QByteArray docks = m_oSettings.dockState();
+  if (!docks.isEmpty()) restoreState(docks);
+  // No project is open at the start.
+  m_oProjectList.hide();
+  setSideBySide(m_oSettings.sideBySide());
+  setWrapsLines(m_oSettings.wrapsLines());
   setZoom(m_oSettings.zoom());
   showNotes(m_oSettings.showsNotes());
+}
+
+// The splitter's sizes belong to its orientation: a change of it starts
+// from the design's (half and half side by side; top and bottom the VBA
+// editor as high as designed, the JavaScript below it taking the rest).
+void TConverterWindow::setSideBySide(bool bSideBySide) {
+  const Qt::Orientation orientation = bSideBySide ? Qt::Horizontal : Qt::Vertical;
+  if (m_oSplitter.orientation() != orientation) {
+    m_oSplitter.setOrientation(orientation);
+    const int height = m_oSplitter.isVisible() ? m_oSplitter.height() : kSourcePanelHeight + kOutputPanelHeight;
+    m_oSplitter.setSizes(bSideBySide ? QList<int>{1, 1}
+                                     : QList<int>{kSourcePanelHeight, height - kSourcePanelHeight});
+  }
+  // Top and bottom, the JavaScript takes what the window gains or loses;
+  // side by side, both share it.
+  m_oSplitter.setStretchFactor(0, bSideBySide ? 1 : 0);
+  m_oSplitter.setStretchFactor(1, 1);
+  m_pSideBySide->setChecked(bSideBySide);
+  m_pTopAndBottom->setChecked(!bSideBySide);
+  m_oSettings.setSideBySide(bSideBySide);
+}
+
+void TConverterWindow::setWrapsLines(bool bWrap) {
+  for (QsciScintilla* editor : {&m_oSourceEditor, &m_oOutputEditor}) {
+    editor->setWrapMode(bWrap ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
+    editor->setWrapVisualFlags(bWrap ? QsciScintilla::WrapFlagByBorder : QsciScintilla::WrapFlagNone);
+  }
+  m_pWordWrap->setChecked(bWrap);
+  m_oSettings.setWrapsLines(bWrap);
+}
+
+QSize TConverterWindow::firstSize() {
+  QsciScintilla& editor = m_oOutputEditor;
+  const QByteArray line(kMarkerLineColumns, 'x');
+  const auto text = static_cast<int>(
+      editor.SendScintilla(QsciScintillaBase::SCI_TEXTWIDTH, QsciScintillaBase::STYLE_DEFAULT, line.constData()));
+  int margins = 0;
+  for (int margin = 0; margin < editor.margins(); ++margin) margins += editor.marginWidth(margin);
+  margins += static_cast<int>(editor.SendScintilla(QsciScintillaBase::SCI_GETMARGINLEFT) +
+                              editor.SendScintilla(QsciScintillaBase::SCI_GETMARGINRIGHT));
+  // The panel's border, the scroll bar and a little room for the caret.
+  const int pane = 2 + margins + text + editor.verticalScrollBar()->sizeHint().width() + 4;
+  const int width = std::max(kDesignSize.width(), m_oSettings.sideBySide() ? 2 * pane : pane);
+  const int height = kDesignSize.height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+  // Room for the frame the desktop puts around the window, not known
+  // before it is shown: a title bar and thin borders.
+  const QSize frame(8, 36);
+  return QSize(width, height).boundedTo(screen()->availableGeometry().size() - frame);
+}
+
+// The button face behind the panels, as designed, in the palette's scheme.
+// Only that colour is the window's own, so that the rest of a new palette
+// reaches it (and its PaletteChange brings the editors along).
+void TConverterWindow::followPalette() {
+  QPalette face;
+  face.setColor(QPalette::Window, QApplication::palette(this).color(QPalette::Button));
+  setPalette(face);
+  applyPalette(m_oSourceEditor, m_oSourceLexer, palette());
+  applyPalette(m_oOutputEditor, m_oOutputLexer, palette());
+  m_oNoteMarks.followPalette(palette());
+}
+
+void TConverterWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange && !m_bFollowingPalette) {
+    m_bFollowingPalette = true;
+    followPalette();
+    m_bFollowingPalette = false;
+  }
 }
 
 void TConverterWindow::closeEvent(QCloseEvent* event) {
@@ -224,6 +306,7 @@ void TConverterWindow::closeEvent(QCloseEvent* event) {
   }
   m_oSettings.setGeometry(saveGeometry());
   m_oSettings.setSplitterState(m_oSplitter.saveState());
+  m_oSettings.setDockState(saveState());
   QMainWindow::closeEvent(event);
 }
 

@@ -5,11 +5,13 @@
 // The window's client area: the button panel "Panel3" with "Button1", then a
 // splitter ("Splitter") between "Panel1" holding the VBA editor
 // "SynEditVisualBasic" and "Panel2" holding the JavaScript editor
-// "SynEditJavaScript", each under a caption that tells its state. Menu
+// "SynEditJavaScript", each under a caption that tells its state; side by
+// side, VBA left, unless the user chose top and bottom. Menu
 // actions, the find bar and the status bar's parts carry object names too,
 // so tests and tools can find them.
 #pragma once
 
+#include <QActionGroup>
 #include <QFrame>
 #include <QLabel>
 #include <QMainWindow>
@@ -35,6 +37,8 @@
 #include "ErrorReport.h"
 #include "FindBar.h"
 #include "NoteMarks.h"
+#include "ProblemsList.h"
+#include "ProjectList.h"
 #include "PelmoraVBLexer.h"
 #include "SourceFile.h"
 #include "WindowSettings.h"
@@ -47,8 +51,13 @@ class TConverterWindow : public QMainWindow {
 
  public:
   static constexpr const char* kProgramName = "Pelmora";
-  // The client area at the first start.
+  // The client area of the design; its height is the first start's.
   static constexpr QSize kDesignSize{679, 741};
+  // At the first start the JavaScript editor shows this many characters of
+  // a line: a statement of some 30 characters, indented and commented out,
+  // with the manual marker after it (42); a note's lines (72) with their
+  // indent fit too.
+  static constexpr int kMarkerLineColumns = 76;
   // How long typing pauses before the VBA is converted.
   static constexpr int kTypingPauseMs = 400;
 
@@ -65,6 +74,10 @@ class TConverterWindow : public QMainWindow {
   // unsaved changes. A file that cannot be opened is reported and changes
   // nothing.
   bool openFile(const QString& sPath);
+  // Opens the folder's modules as a project: they are listed, and the one
+  // shown converts knowing the others' public names. False, with a word
+  // why, for a folder without modules or with one that cannot be read.
+  bool openProject(const QString& sFolder);
   // Writes the VBA to the path (its designer header kept, in the file's
   // encoding and line ends). A failed save is reported.
   bool saveSource(const QString& sPath);
@@ -87,6 +100,7 @@ class TConverterWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -101,16 +115,27 @@ class TConverterWindow : public QMainWindow {
   void setUpStatusBar();
   void restoreSettings();
   void setMinimumEditorHeights();
+  // The first start's size: the client area as high as designed, each
+  // editor wide enough for a marker line, within the screen.
+  QSize firstSize();
+  // The window's, the editors' and the notes' colours from the palette.
+  void followPalette();
+  // VBA left and JavaScript right, or VBA above; remembered.
+  void setSideBySide(bool bSideBySide);
+  void setWrapsLines(bool bWrap);
 
   // Conversion and its marks (ConverterWindowConversion.cpp).
   void sourceEdited();
   void outputEdited();
   void requestConversion(bool bExplicit);
   void showConversion(const std::shared_ptr<const TConversionResult>& result);
-  void finishOutput(const TConversionResult& result);
+  void finishOutput(const std::shared_ptr<const TConversionResult>& result);
   void showFailure(const TPelmoraException& error, bool bExplicit);
   void markSourceError(const TPelmoraException& error);
-  qsizetype markManualLines(const std::vector<std::string>& lstLines);
+  // Marks the lines that need manual work; returns them (0-based).
+  std::vector<int> markManualLines(const std::vector<std::string>& lstLines);
+  // The problems list's entry chosen: its lines in both editors.
+  void showProblem(int iSourceLine, int iOutputLine);
   std::optional<TFileOrigin> fileOrigin();
   void setOutputState(TOutputState state);
   // The lines of the other editor that the editor's cursor line came from
@@ -128,6 +153,12 @@ class TConverterWindow : public QMainWindow {
   void chooseFileToOpen();
   void chooseFileToExport();
   void loadSource(const TSourceText& source);
+  // Reads the module into the VBA editor, after asking about unsaved
+  // changes; a file that cannot be opened is reported.
+  bool loadModuleFile(const QString& sPath);
+  bool showProjectModule(int iModule);
+  void leaveProject();
+  void chooseProjectToOpen();
   void checkFileOnDisk();
   void fillRecentFilesMenu();
   void noteFileUsed(const QString& sPath);
@@ -146,8 +177,14 @@ class TConverterWindow : public QMainWindow {
   void setUpViewMenu();
   void setUpConvertMenu();
   void setUpHelpMenu();
-  void findInActiveEditor(const QString& sText, bool bForward);
+  // The find bar searches the editor that had the focus when it opened, or
+  // the VBA when it replaces.
+  void openFindBar(bool bReplace);
+  void findInSearchedEditor(bool bForward);
   void findNext(bool bForward);
+  void replaceMatchInSource();
+  void replaceAllInSource();
+  void tintAllMatches();
   void chooseLineToGoTo();
   void copyJavaScript();
   // To the next or previous line of the JavaScript editor with one of the
@@ -179,17 +216,24 @@ class TConverterWindow : public QMainWindow {
   TErrorMarks m_oErrorMarks;
   TNoteMarks m_oNoteMarks;
   TFindBar m_oFindBar;
+  TProblemsList m_oProblems;
+  TProjectList m_oProjectList;
   QLabel m_oConversionStatus;
   QProgressBar m_oBusySign;
   QLabel m_oCursorStatus;
   QShortcut m_oConvertShortcut;
   QMenu* m_pRecentMenu = nullptr;  // owned by the menu bar
   QList<QAction*> m_lstNoteActions;  // the View menu's, owned by it
+  QActionGroup m_oLayoutGroup{this};  // side by side or top and bottom
+  QAction* m_pSideBySide = nullptr;  // the View menu's
+  QAction* m_pTopAndBottom = nullptr;
+  QAction* m_pWordWrap = nullptr;
 
   TErrorDisplay m_oErrorDisplay;
   TWindowSettings m_oSettings;
   int m_iZoom = 0;
   QsciScintilla* m_pActiveEditor = &m_oSourceEditor;
+  QsciScintilla* m_pSearchedEditor = &m_oSourceEditor;
 
   TEditorFiller m_oSourceFiller{m_oSourceEditor};
   TEditorFiller m_oOutputFiller{m_oOutputEditor};
@@ -208,6 +252,11 @@ class TConverterWindow : public QMainWindow {
   std::vector<int32_t> m_lstSourceLines;
   bool m_bLinking = false;
   bool m_bAskingAboutDisk = false;
+  bool m_bFollowingPalette = false;
   // What the open file is (a class module for .cls); its text converts so.
   TModuleOptions m_oModule;
+  // The open project's module files, and the project the module shown
+  // converts in; none while a single file is open.
+  QStringList m_lstProjectFiles;
+  std::shared_ptr<const TProjectContext> m_pProject;
 };

@@ -7,6 +7,7 @@
 #include <QInputDialog>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QStatusBar>
 
 #include "ConverterWindow.h"
 #include "EditorSetup.h"
@@ -41,6 +42,9 @@ void TConverterWindow::setUpFileMenu() {
   menu.setObjectName(QStringLiteral("FileMenu"));
   connect(addMenuAction(menu, "FileOpen", QStringLiteral("&Open\u2026"), {QKeySequence::Open}),
           &QAction::triggered, this, &TConverterWindow::chooseFileToOpen);
+  connect(addMenuAction(menu, "FileOpenProject", QStringLiteral("Open &Project\u2026"),
+                        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)}),
+          &QAction::triggered, this, &TConverterWindow::chooseProjectToOpen);
   m_pRecentMenu = menu.addMenu(QStringLiteral("Open &Recent"));
   m_pRecentMenu->setObjectName(QStringLiteral("RecentMenu"));
   fillRecentFilesMenu();
@@ -77,7 +81,9 @@ void TConverterWindow::setUpEditMenu() {
           &QAction::triggered, this, [this] { activeEditor().selectAll(); });
   menu.addSeparator();
   connect(addMenuAction(menu, "EditFind", QStringLiteral("&Find\u2026"), {QKeySequence(Qt::CTRL | Qt::Key_F)}),
-          &QAction::triggered, &m_oFindBar, &TFindBar::open);
+          &QAction::triggered, this, [this] { openFindBar(false); });
+  connect(addMenuAction(menu, "EditReplace", QStringLiteral("R&eplace\u2026"), {QKeySequence(Qt::CTRL | Qt::Key_H)}),
+          &QAction::triggered, this, [this] { openFindBar(true); });
   connect(addMenuAction(menu, "EditFindNext", QStringLiteral("Find &Next"), {QKeySequence(Qt::Key_F3)}),
           &QAction::triggered, this, [this] { findNext(true); });
   connect(addMenuAction(menu, "EditFindPrevious", QStringLiteral("Find Pre&vious"),
@@ -90,8 +96,14 @@ void TConverterWindow::setUpEditMenu() {
   connect(addMenuAction(menu, "EditCopyJavaScript", QStringLiteral("&Copy JavaScript")),
           &QAction::triggered, this, &TConverterWindow::copyJavaScript);
 
-  connect(&m_oFindBar, &TFindBar::findRequested, this, &TConverterWindow::findInActiveEditor);
-  connect(&m_oFindBar, &TFindBar::closed, this, [this] { activeEditor().setFocus(); });
+  connect(&m_oFindBar, &TFindBar::findRequested, this, &TConverterWindow::findInSearchedEditor);
+  connect(&m_oFindBar, &TFindBar::replaceRequested, this, &TConverterWindow::replaceMatchInSource);
+  connect(&m_oFindBar, &TFindBar::replaceAllRequested, this, &TConverterWindow::replaceAllInSource);
+  connect(&m_oFindBar, &TFindBar::searchChanged, this, &TConverterWindow::tintAllMatches);
+  connect(&m_oFindBar, &TFindBar::closed, this, [this] {
+    for (QsciScintilla* editor : {&m_oSourceEditor, &m_oOutputEditor}) clearTint(*editor);
+    m_pSearchedEditor->setFocus();
+  });
 }
 
 void TConverterWindow::setUpViewMenu() {
@@ -110,6 +122,18 @@ void TConverterWindow::setUpViewMenu() {
   connect(addMenuAction(menu, "ViewSwitchPane", QStringLiteral("S&witch Pane"),
                         {QKeySequence(Qt::Key_F6), QKeySequence(Qt::CTRL | Qt::Key_Tab)}),
           &QAction::triggered, this, [this] { otherEditor(activeEditor()).setFocus(); });
+  menu.addSeparator();
+  m_pSideBySide = addMenuAction(menu, "ViewSideBySide", QStringLiteral("Si&de by Side"));
+  m_pTopAndBottom = addMenuAction(menu, "ViewTopAndBottom", QStringLiteral("Top and &Bottom"));
+  for (QAction* layout : {m_pSideBySide, m_pTopAndBottom}) {
+    layout->setCheckable(true);
+    m_oLayoutGroup.addAction(layout);
+  }
+  connect(m_pSideBySide, &QAction::triggered, this, [this] { setSideBySide(true); });
+  connect(m_pTopAndBottom, &QAction::triggered, this, [this] { setSideBySide(false); });
+  m_pWordWrap = addMenuAction(menu, "ViewWordWrap", QStringLiteral("Word Wr&ap"));
+  m_pWordWrap->setCheckable(true);
+  connect(m_pWordWrap, &QAction::triggered, this, &TConverterWindow::setWrapsLines);
   menu.addSeparator();
   constexpr unsigned kManual = 1u << kManualSymbol;
   connect(addMenuAction(menu, "ViewNextManual", QStringLiteral("&Next Line Needing Manual Work"),
@@ -131,6 +155,9 @@ void TConverterWindow::setUpViewMenu() {
                                     {QKeySequence(Qt::SHIFT | Qt::Key_F7)});
   connect(previous, &QAction::triggered, this, [this] { goToMarkedLine(kNote, false); });
   m_lstNoteActions = {show, next, previous};
+  menu.addSeparator();
+  menu.addAction(m_oProblems.toggleViewAction());
+  menu.addAction(m_oProjectList.toggleViewAction());
 }
 
 // Hidden notes are neither shown nor stopped at; the choice is remembered.
@@ -165,28 +192,46 @@ void TConverterWindow::setUpHelpMenu() {
           this, &TConverterWindow::showAbout);
 }
 
-void TConverterWindow::findInActiveEditor(const QString& sText, bool bForward) {
-  if (sText.isEmpty()) return;
-  QsciScintilla& editor = activeEditor();
-  int line = -1;
-  int index = -1;
-  if (!bForward && editor.hasSelectedText()) {
-    // Backwards from the start of the match shown, not from its end.
-    int lineTo = 0;
-    int indexTo = 0;
-    editor.getSelection(&line, &index, &lineTo, &indexTo);
-  }
-  const bool found = editor.findFirst(sText, false, false, false, true, bForward, line, index);
+void TConverterWindow::openFindBar(bool bReplace) {
+  m_pSearchedEditor = bReplace ? &m_oSourceEditor : &activeEditor();
+  m_oFindBar.open(bReplace);
+}
+
+void TConverterWindow::findInSearchedEditor(bool bForward) {
+  if (m_oFindBar.text().isEmpty()) return;
+  const bool found = findMatch(*m_pSearchedEditor, m_oFindBar.options(), bForward);
   m_oFindBar.setFound(found);
   if (!found) QApplication::beep();
 }
 
+// F3 searches the editor with the focus, unless the bar replaces in the VBA.
 void TConverterWindow::findNext(bool bForward) {
   if (m_oFindBar.text().isEmpty()) {
-    m_oFindBar.open();
+    openFindBar(false);
     return;
   }
-  findInActiveEditor(m_oFindBar.text(), bForward);
+  if (!m_oFindBar.isVisible() || !m_oFindBar.isReplacing()) m_pSearchedEditor = &activeEditor();
+  findInSearchedEditor(bForward);
+}
+
+void TConverterWindow::replaceMatchInSource() {
+  const bool found = replaceMatch(m_oSourceEditor, m_oFindBar.options(), m_oFindBar.replacement());
+  m_oFindBar.setFound(found);
+  tintAllMatches();
+}
+
+void TConverterWindow::replaceAllInSource() {
+  const int count = replaceAllMatches(m_oSourceEditor, m_oFindBar.options(), m_oFindBar.replacement());
+  m_oFindBar.setFound(count > 0);
+  statusBar()->showMessage(QStringLiteral("Replaced %1 %2").arg(count).arg(count == 1 ? "match" : "matches"),
+                           5000);
+  tintAllMatches();
+}
+
+void TConverterWindow::tintAllMatches() {
+  for (QsciScintilla* editor : {&m_oSourceEditor, &m_oOutputEditor})
+    if (editor != m_pSearchedEditor) clearTint(*editor);
+  tintMatches(*m_pSearchedEditor, m_oFindBar.options());
 }
 
 void TConverterWindow::chooseLineToGoTo() {

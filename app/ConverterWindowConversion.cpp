@@ -58,7 +58,7 @@ void TConverterWindow::requestConversion(bool bExplicit) {
   m_iRequestedVersion = m_iSourceVersion;
   TModuleOptions module = m_oModule;
   module.bExact = m_oSettings.convertsExactly();
-  const quint64 request = m_oRunner.request(editorBytes(m_oSourceEditor), std::move(module));
+  const quint64 request = m_oRunner.request(editorBytes(m_oSourceEditor), std::move(module), m_pProject);
   m_iExplicitRequest = bExplicit ? request : 0;
   if (!m_oBusyDelay.isActive() && !m_oBusySign.isVisible()) m_oBusyDelay.start();
   showStates();
@@ -76,31 +76,40 @@ void TConverterWindow::showConversion(const std::shared_ptr<const TConversionRes
     showFailure(*result->m_oError, result->m_iRequest == m_iExplicitRequest);
     return;
   }
-  m_oOutputFiller.fill(joinLines(result->m_oConversion->lstLines), [this, result] { finishOutput(*result); });
+  m_oOutputFiller.fill(joinLines(result->m_oConversion->lstLines), [this, result] { finishOutput(result); });
 }
 
-// Once the text is in: its marks, notes and summary.
-void TConverterWindow::finishOutput(const TConversionResult& result) {
+// Once the text is in: its marks, notes, problems and summary.
+void TConverterWindow::finishOutput(const std::shared_ptr<const TConversionResult>& result) {
   m_oBusyDelay.stop();
   m_oBusySign.hide();
-  const TPelmoraConversion& conversion = *result.m_oConversion;
+  const TPelmoraConversion& conversion = *result->m_oConversion;
   m_oNoteMarks.show(conversion.lstNotes);
+  const std::vector<int> manual = markManualLines(conversion.lstLines);
+  m_oProblems.model().showConversion(result, manual);
   m_oConversionStatus.setText(conversionSummary(
-      static_cast<qsizetype>(result.m_lstSource.size()), static_cast<qsizetype>(conversion.lstLines.size()),
-      result.m_iMilliseconds, markManualLines(conversion.lstLines),
+      static_cast<qsizetype>(result->m_lstSource.size()), static_cast<qsizetype>(conversion.lstLines.size()),
+      result->m_iMilliseconds, static_cast<qsizetype>(manual.size()),
       static_cast<qsizetype>(conversion.lstNotes.size())));
   m_oOutputEditor.setModified(false);
   m_lstSourceLines = conversion.lstSourceLines;
   setOutputState(m_iRequestedVersion == m_iSourceVersion ? TOutputState::Current : TOutputState::OutOfDate);
 }
 
+// The error goes to the problems list, at the line to correct. Asked for
+// (Convert, a file opened), the list comes into view; while typing, the
+// marks and the status bar tell it.
 void TConverterWindow::showFailure(const TPelmoraException& error, bool bExplicit) {
   setOutputState(TOutputState::Failed);
-  m_oConversionStatus.setText(failureSummary(error.getSourceLine()));
+  const int line = TErrorMarks::lineToCorrect(error);
+  m_oConversionStatus.setText(failureSummary(line));
+  m_oProblems.model().showError(line, conversionErrorSummary(error), conversionErrorText(error, fileOrigin()));
   markSourceError(error);
   if (!bExplicit) return;
+  m_oProblems.show();
+  m_oProblems.raise();
+  m_oProblems.view().setCurrentIndex(m_oProblems.model().index(0, 0));
   m_oSourceEditor.setFocus();
-  showError(conversionErrorText(error, fileOrigin()));
 }
 
 void TConverterWindow::setOutputState(TOutputState state) {
@@ -144,15 +153,22 @@ void TConverterWindow::markSourceError(const TPelmoraException& error) {
   showLine(m_oSourceEditor, *line);
 }
 
-qsizetype TConverterWindow::markManualLines(const std::vector<std::string>& lstLines) {
-  qsizetype count = 0;
+std::vector<int> TConverterWindow::markManualLines(const std::vector<std::string>& lstLines) {
+  std::vector<int> marked;
   for (size_t i = 0; i < lstLines.size(); ++i) {
     if (!TPelmoraMarks::needsManualWork(lstLines[i])) continue;
     m_oOutputEditor.markerAdd(static_cast<int>(i), kManualSymbol);
     m_oOutputEditor.markerAdd(static_cast<int>(i), kManualLine);
-    ++count;
+    marked.push_back(static_cast<int>(i));
   }
-  return count;
+  return marked;
+}
+
+// Both lines in view with the cursor on them; the cursor's link tints the
+// matching lines of the other side.
+void TConverterWindow::showProblem(int iSourceLine, int iOutputLine) {
+  if (iOutputLine >= 0 && iOutputLine < m_oOutputEditor.lines()) showLine(m_oOutputEditor, iOutputLine);
+  if (iSourceLine > 0 && iSourceLine <= m_oSourceEditor.lines()) showLine(m_oSourceEditor, iSourceLine - 1);
 }
 
 QsciScintilla& TConverterWindow::otherEditor(const QsciScintilla& editor) {
@@ -177,16 +193,16 @@ void TConverterWindow::linkFrom(QsciScintilla& editor) {
   if (matching.empty() || matching.front() >= other.lines()) return;
   for (const int match : matching) other.markerAdd(match, kLinkedLine);
   m_bLinking = true;
-  const int first = other.firstVisibleLine();
-  const auto visible = static_cast<int>(other.SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN));
+  const int first = topLine(other);
+  const int visible = linesInView(other);
   if (matching.front() < first || matching.front() >= first + visible)
-    other.setFirstVisibleLine(std::max(0, matching.front() - visible / 2));
+    scrollToTop(other, std::max(0, matching.front() - visible / 2));
   m_bLinking = false;
 }
 
 void TConverterWindow::scrollLinkedFrom(QsciScintilla& editor) {
   if (m_bLinking || m_lstSourceLines.empty()) return;
-  const int top = editor.firstVisibleLine();
+  const int top = topLine(editor);
   int target = 0;
   if (&editor == &m_oOutputEditor) {
     if (static_cast<size_t>(top) >= m_lstSourceLines.size()) return;
@@ -197,6 +213,6 @@ void TConverterWindow::scrollLinkedFrom(QsciScintilla& editor) {
     target = static_cast<int>(at - m_lstSourceLines.begin());
   }
   m_bLinking = true;
-  otherEditor(editor).setFirstVisibleLine(target);
+  scrollToTop(otherEditor(editor), target);
   m_bLinking = false;
 }

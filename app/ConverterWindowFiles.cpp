@@ -8,10 +8,12 @@
 #include <QPushButton>
 
 #include <filesystem>
+#include <utility>
 
 #include "ConverterWindow.h"
 #include "DesignerHeader.h"
 #include "ModuleFiles.h"
+#include "ProjectFolder.h"
 
 namespace {
 
@@ -21,8 +23,21 @@ std::vector<std::string> editorLines(const QsciScintilla& editor) {
 
 }  // namespace
 
-// A file that cannot be opened is told before anything is asked.
+// A file opened alone leaves the project. The project is set aside before
+// the file is read, as a short text converts as soon as it is in.
 bool TConverterWindow::openFile(const QString& sPath) {
+  std::shared_ptr<const TProjectContext> project = std::exchange(m_pProject, nullptr);
+  if (!loadModuleFile(sPath)) {
+    m_pProject = std::move(project);
+    return false;
+  }
+  leaveProject();
+  noteFileUsed(m_oSourceFile.path());
+  return true;
+}
+
+// A file that cannot be opened is told before anything is asked.
+bool TConverterWindow::loadModuleFile(const QString& sPath) {
   TSourceText source;
   try {
     source = readModule(sPath);
@@ -34,8 +49,66 @@ bool TConverterWindow::openFile(const QString& sPath) {
   m_oSourceFile.take(sPath, source);
   m_oModule = moduleOfFile(std::filesystem::path(sPath.toStdU16String()));
   loadSource(source);
-  noteFileUsed(m_oSourceFile.path());
   return true;
+}
+
+// The window stays as it was when the first module cannot be shown.
+bool TConverterWindow::openProject(const QString& sFolder) {
+  const QStringList files = projectModuleFiles(sFolder);
+  if (files.isEmpty()) {
+    showError(QStringLiteral("%1 holds no VBA modules (.bas, .cls, .frm).").arg(QDir::toNativeSeparators(sFolder)));
+    return false;
+  }
+  QStringList previousFiles = std::exchange(m_lstProjectFiles, files);
+  std::shared_ptr<const TProjectContext> previous = std::exchange(m_pProject, nullptr);
+  if (!showProjectModule(0)) {
+    m_lstProjectFiles = std::move(previousFiles);
+    m_pProject = std::move(previous);
+    return false;
+  }
+  m_oProjectList.setModules(files);
+  m_oProjectList.setCurrent(0);
+  m_oProjectList.show();
+  m_oSettings.setLastFolder(sFolder);
+  return true;
+}
+
+// The others as they are on disk now, so that what was saved in one module
+// reaches the next one shown. The project is set before the module is read,
+// as a short text converts as soon as it is in.
+bool TConverterWindow::showProjectModule(int iModule) {
+  if (iModule < 0 || iModule >= m_lstProjectFiles.size()) return false;
+  if (m_pProject && m_pProject->iModule == static_cast<size_t>(iModule)) return true;
+  std::vector<TProjectModule> modules;
+  try {
+    modules = readProjectModules(m_lstProjectFiles);
+  } catch (const TFileError& e) {
+    showError(QString::fromStdString(e.what()));
+    return false;
+  }
+  std::shared_ptr<const TProjectContext> previous = std::exchange(
+      m_pProject,
+      std::make_shared<const TProjectContext>(TProjectContext{std::move(modules), static_cast<size_t>(iModule)}));
+  if (!loadModuleFile(m_lstProjectFiles[iModule])) {
+    m_pProject = std::move(previous);
+    if (m_pProject) m_oProjectList.setCurrent(static_cast<int>(m_pProject->iModule));
+    return false;
+  }
+  m_oProjectList.setCurrent(iModule);
+  return true;
+}
+
+void TConverterWindow::leaveProject() {
+  m_lstProjectFiles.clear();
+  m_pProject.reset();
+  m_oProjectList.setModules({});
+  m_oProjectList.hide();
+}
+
+void TConverterWindow::chooseProjectToOpen() {
+  const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Open Project Folder"),
+                                                           m_oSettings.lastFolder());
+  if (!folder.isEmpty()) openProject(folder);
 }
 
 // The JavaScript shown always belongs to the file named in the title.

@@ -16,10 +16,8 @@ void defineMarker(QsciScintilla& editor, int iMarker, QsciScintilla::MarkerSymbo
   editor.setMarkerBackgroundColor(background, iMarker);
 }
 
-void defineLineMarker(QsciScintilla& editor, int iMarker, const QColor& background) {
-  editor.markerDefine(QsciScintilla::Background, iMarker);
-  editor.setMarkerBackgroundColor(background, iMarker);
-}
+// Its tint follows the palette (EditorColours).
+void defineLineMarker(QsciScintilla& editor, int iMarker) { editor.markerDefine(QsciScintilla::Background, iMarker); }
 
 void setUpMarkers(QsciScintilla& editor) {
   editor.setMarginType(kSymbolMargin, QsciScintilla::SymbolMargin);
@@ -27,14 +25,11 @@ void setUpMarkers(QsciScintilla& editor) {
   editor.setMarginMarkerMask(kSymbolMargin, static_cast<int>(kSymbolMarkers));
   defineMarker(editor, kManualSymbol, QsciScintilla::RightTriangle, QColor(0xa0, 0x40, 0x00),
                QColor(0xf0, 0x80, 0x20));
-  defineLineMarker(editor, kManualLine, QColor(0xff, 0xf0, 0xc8));
+  defineLineMarker(editor, kManualLine);
   defineMarker(editor, kErrorSymbol, QsciScintilla::Circle, QColor(0x90, 0x00, 0x00),
                QColor(0xe0, 0x20, 0x20));
-  defineLineMarker(editor, kErrorLine, QColor(0xff, 0xd8, 0xd8));
-  defineMarker(editor, kOpenBlockSymbol, QsciScintilla::RightArrow, QColor(0x90, 0x00, 0x00),
-               QColor(0xf0, 0x90, 0x90));
-  defineLineMarker(editor, kOpenBlockLine, QColor(0xff, 0xee, 0xee));
-  defineLineMarker(editor, kLinkedLine, QColor(0xe4, 0xec, 0xf8));
+  defineLineMarker(editor, kErrorLine);
+  defineLineMarker(editor, kLinkedLine);
   defineMarker(editor, kNoteSymbol, QsciScintilla::Bookmark, QColor(0x20, 0x40, 0x80),
                QColor(0x60, 0x90, 0xe0));
 }
@@ -88,10 +83,26 @@ int lineHeight(QsciScintilla& editor) {
   return static_cast<int>(editor.SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0));
 }
 
+int topLine(QsciScintilla& editor) {
+  return static_cast<int>(editor.SendScintilla(QsciScintillaBase::SCI_DOCLINEFROMVISIBLE,
+                                               static_cast<unsigned long>(editor.firstVisibleLine())));
+}
+
+void scrollToTop(QsciScintilla& editor, int iLine) {
+  editor.setFirstVisibleLine(static_cast<int>(
+      editor.SendScintilla(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(iLine))));
+}
+
+int linesInView(QsciScintilla& editor) {
+  const auto first = static_cast<unsigned long>(editor.firstVisibleLine());
+  const auto screen = static_cast<unsigned long>(editor.SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN));
+  const auto last = editor.SendScintilla(QsciScintillaBase::SCI_DOCLINEFROMVISIBLE, first + screen - 1);
+  return std::max(1, static_cast<int>(last) - topLine(editor) + 1);
+}
+
 void showLine(QsciScintilla& editor, int iLine) {
-  const int first = editor.firstVisibleLine();
-  const auto visible = static_cast<int>(editor.SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN));
-  if (iLine < first || iLine >= first + visible)
-    editor.setFirstVisibleLine(std::max(0, iLine - visible / 2));
+  const int first = topLine(editor);
+  const int visible = linesInView(editor);
+  if (iLine < first || iLine >= first + visible) scrollToTop(editor, std::max(0, iLine - visible / 2));
   editor.setCursorPosition(iLine, 0);
 }

@@ -18,15 +18,12 @@ enum TEditorMargin : int { kNumberMargin = 0, kSymbolMargin = 1 };
 enum TEditorMarker : int {
   kManualSymbol = 0,     // lower editor: a line that needs work by hand
   kManualLine = 1,
-  kErrorSymbol = 2,      // upper editor: the line a conversion error points at
+  kErrorSymbol = 2,      // upper editor: the line a conversion error asks to correct
   kErrorLine = 3,
-  kOpenBlockSymbol = 4,  // upper editor: where the block left open begins
-  kOpenBlockLine = 5,
-  kNoteSymbol = 6,       // lower editor: a line with notes
-  kLinkedLine = 7,       // either editor: the lines the other editor's cursor line came from or gave
+  kNoteSymbol = 4,       // lower editor: a line with notes
+  kLinkedLine = 5,       // either editor: the lines the other editor's cursor line came from or gave
 };
-constexpr unsigned kSymbolMarkers =
-    (1u << kManualSymbol) | (1u << kErrorSymbol) | (1u << kOpenBlockSymbol) | (1u << kNoteSymbol);
+constexpr unsigned kSymbolMarkers = (1u << kManualSymbol) | (1u << kErrorSymbol) | (1u << kNoteSymbol);
 
 // Gives the editor its name, the editor font in every style of the lexer,
 // the margins and markers. The line-number margin follows the line count
@@ -43,6 +40,14 @@ void releaseKeys(QsciScintilla& editor, const QList<QKeySequence>& lstKeys);
 
 // The height of one text line at the editor's zoom, in pixels.
 int lineHeight(QsciScintilla& editor);
+
+// The first line (0-based) of the text in view, and scrolling a line to the
+// top. Lines of the text, not of the screen: a wrapped line or a line with
+// notes under it takes several of those.
+int topLine(QsciScintilla& editor);
+void scrollToTop(QsciScintilla& editor, int iLine);
+// How many lines of the text are in view from the top line on.
+int linesInView(QsciScintilla& editor);
 
 // Puts the cursor at the start of the line (0-based) and scrolls it to the
 // middle of the view unless it is in view already.

@@ -10,14 +10,16 @@ TErrorMarks::TErrorMarks(QsciScintilla& editor) : m_oEditor(editor) {
                  int, int) { unmarkEditedLines(iPosition, iModification, iLinesAdded); });
 }
 
-std::optional<int> TErrorMarks::mark(const TPelmoraException& error) {
-  const int lines = m_oEditor.lines();
+int TErrorMarks::lineToCorrect(const TPelmoraException& error) {
   const std::optional<TPelmoraOpenBlock>& block = error.getOpenBlock();
-  if (block && block->iSourceLine > 0 && block->iSourceLine <= lines)
-    markLine(block->iSourceLine - 1, kOpenBlockSymbol, kOpenBlockLine);
-  if (error.getSourceLine() <= 0 || error.getSourceLine() > lines) return std::nullopt;
-  markLine(error.getSourceLine() - 1, kErrorSymbol, kErrorLine);
-  return error.getSourceLine() - 1;
+  return block && block->iSourceLine > 0 ? block->iSourceLine : error.getSourceLine();
+}
+
+std::optional<int> TErrorMarks::mark(const TPelmoraException& error) {
+  const int line = lineToCorrect(error);
+  if (line <= 0 || line > m_oEditor.lines()) return std::nullopt;
+  markLine(line - 1, kErrorSymbol, kErrorLine);
+  return line - 1;
 }
 
 void TErrorMarks::clear() {

@@ -1,6 +1,7 @@
-// The marks a conversion error leaves in the upper editor: on the line it
-// points at, and on the first line of a block left open. Editing a marked
-// line takes that line's marks away; clear() takes all.
+// The marks a conversion error leaves in the VBA editor, on the line to
+// correct: the first line of a block left open, else the line the error
+// points at (the end of the text is not where an End If is missing).
+// Editing the marked line takes its marks away; clear() takes all.
 #pragma once
 
 #include <QObject>
@@ -15,8 +16,9 @@ class TErrorMarks : public QObject {
  public:
   explicit TErrorMarks(QsciScintilla& editor);
 
-  // Marks the error's lines that the editor has; returns the (0-based) line
-  // the error points at, when it has one.
+  // The line to correct (1-based); 0 when the error names none.
+  static int lineToCorrect(const TPelmoraException& error);
+  // Marks the line to correct when the editor has it; returns it (0-based).
   std::optional<int> mark(const TPelmoraException& error);
   void clear();
 

@@ -34,6 +34,12 @@ QString conversionErrorText(const TPelmoraException& error, const std::optional<
   return where.isEmpty() ? message : message + QStringLiteral("\n\n") + where.join(QLatin1Char('\n'));
 }
 
+QString conversionErrorSummary(const TPelmoraException& error) {
+  const QString message = errorText(shortenQuotes(error.getMessage()));
+  if (!error.getOpenBlock()) return message;
+  return message + QStringLiteral(" \u2013 ") + openBlockText(*error.getOpenBlock());
+}
+
 std::unique_ptr<QMessageBox> makeErrorBox(QWidget* parent, const QString& sTitle,
                                           const QString& sText) {
   auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, sTitle, sText, QMessageBox::Ok, parent);

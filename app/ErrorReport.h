@@ -28,6 +28,10 @@ QString errorText(const std::string& sMessage);
 // and for an early end the block left open and where.
 QString conversionErrorText(const TPelmoraException& error, const std::optional<TFileOrigin>& origin);
 
+// The same on one line, for the problems list: the message, and for an
+// early end the block left open.
+QString conversionErrorSummary(const TPelmoraException& error);
+
 // The modal error box: error icon, OK button, the title given.
 std::unique_ptr<QMessageBox> makeErrorBox(QWidget* parent, const QString& sTitle,
                                           const QString& sText);

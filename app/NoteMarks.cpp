@@ -5,9 +5,14 @@
 #include <map>
 
 #include "DesignFonts.h"
+#include "EditorColours.h"
 #include "EditorSetup.h"
 
 namespace {
+
+// The notes' colours on a white paper.
+const QColor kNoteText(0x20, 0x40, 0x80);
+const QColor kNotePaper(0xe8, 0xf0, 0xfc);
 
 // Broken at blanks; a word longer than the width stands alone.
 QStringList wrapped(const QString& sSentence) {
@@ -29,8 +34,7 @@ QStringList wrapped(const QString& sSentence) {
 
 TNoteMarks::TNoteMarks(QsciScintilla& editor)
     : m_oEditor(editor),
-      m_oStyle(-1, QStringLiteral("Note"), QColor(0x20, 0x40, 0x80), QColor(0xe8, 0xf0, 0xfc),
-               editorFont()) {
+      m_oStyle(-1, QStringLiteral("Note"), kNoteText, kNotePaper, editorFont()) {
   m_oEditor.setAnnotationDisplay(QsciScintilla::AnnotationIndented);
 }
 
@@ -43,6 +47,12 @@ void TNoteMarks::show(const std::vector<TPelmoraNote>& lstNotes) {
     m_oEditor.markerAdd(line, kNoteSymbol);
     m_oEditor.annotate(line, lines.join(QLatin1Char('\n')), m_oStyle);
   }
+}
+
+void TNoteMarks::followPalette(const QPalette& palette) {
+  m_oStyle.setColor(readableOn(palette, kNoteText));
+  m_oStyle.setPaper(tintOn(palette, kNotePaper));
+  m_oStyle.apply(&m_oEditor);
 }
 
 void TNoteMarks::clear() {

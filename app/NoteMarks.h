@@ -4,6 +4,7 @@
 // when they are shown again.
 #pragma once
 
+#include <QPalette>
 #include <Qsci/qsciscintilla.h>
 #include <Qsci/qscistyle.h>
 
@@ -20,6 +21,9 @@ class TNoteMarks {
   // Marks the notes' output lines; the marks of an earlier conversion go.
   void show(const std::vector<TPelmoraNote>& lstNotes);
   void clear();
+
+  // The notes' colours from the palette.
+  void followPalette(const QPalette& palette);
 
   bool isVisible() const { return m_bVisible; }
   void setVisible(bool bVisible);

@@ -4,6 +4,9 @@ namespace {
 
 constexpr const char* kGeometry = "window/geometry";
 constexpr const char* kSplitter = "window/splitter";
+constexpr const char* kDocks = "window/docks";
+constexpr const char* kSideBySide = "view/sideBySide";
+constexpr const char* kWrap = "view/wrap";
 constexpr const char* kZoom = "view/zoom";
 constexpr const char* kNotes = "view/notes";
 constexpr const char* kExact = "convert/exact";
@@ -19,6 +22,18 @@ void TWindowSettings::setGeometry(const QByteArray& geometry) { m_oSettings.setV
 QByteArray TWindowSettings::splitterState() const { return m_oSettings.value(kSplitter).toByteArray(); }
 
 void TWindowSettings::setSplitterState(const QByteArray& state) { m_oSettings.setValue(kSplitter, state); }
+
+QByteArray TWindowSettings::dockState() const { return m_oSettings.value(kDocks).toByteArray(); }
+
+void TWindowSettings::setDockState(const QByteArray& state) { m_oSettings.setValue(kDocks, state); }
+
+bool TWindowSettings::sideBySide() const { return m_oSettings.value(kSideBySide, true).toBool(); }
+
+void TWindowSettings::setSideBySide(bool bSideBySide) { m_oSettings.setValue(kSideBySide, bSideBySide); }
+
+bool TWindowSettings::wrapsLines() const { return m_oSettings.value(kWrap, false).toBool(); }
+
+void TWindowSettings::setWrapsLines(bool bWrap) { m_oSettings.setValue(kWrap, bWrap); }
 
 int TWindowSettings::zoom() const { return m_oSettings.value(kZoom, 0).toInt(); }
 

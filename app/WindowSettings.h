@@ -1,5 +1,7 @@
-// What the window remembers between runs: its geometry, the splitter, the
-// zoom, whether notes are shown, exact conversion, the recent files and the last folder. Kept in the settings of the
+// What the window remembers between runs: its geometry and docks, the
+// splitter and whether the editors stand side by side, the zoom, word wrap,
+// whether notes are shown, exact conversion, the recent files and the last
+// folder. Kept in the settings of the
 // application's organisation and name (QSettings' defaults), so a test that
 // sets other names or a settings path of its own never touches the user's.
 #pragma once
@@ -18,9 +20,18 @@ class TWindowSettings {
   void setGeometry(const QByteArray& geometry);
   QByteArray splitterState() const;
   void setSplitterState(const QByteArray& state);
+  // The docks (the problems list): empty when nothing was saved.
+  QByteArray dockState() const;
+  void setDockState(const QByteArray& state);
+  // VBA left and JavaScript right unless the user chose top and bottom.
+  bool sideBySide() const;
+  void setSideBySide(bool bSideBySide);
 
   int zoom() const;
   void setZoom(int iZoom);
+  // Off unless the user chose it.
+  bool wrapsLines() const;
+  void setWrapsLines(bool bWrap);
   // True unless the user hid them.
   bool showsNotes() const;
   void setShowsNotes(bool bShow);

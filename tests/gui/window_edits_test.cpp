@@ -217,6 +217,9 @@ void TWindowEditsTest::convertsAsTheUserTypes() {
   m_window.settle();
   QVERIFY(m_window.label("OutputCaption").text().contains("failed"));
   QCOMPARE(m_window.m_lstErrors, QStringList());
+  // The problems list has it, and stays out of the way.
+  QVERIFY(m_window.errorReport().startsWith("Unexpected end of file"));
+  QVERIFY(!m_window.problemsDock().isVisible());
   QCOMPARE(m_window.label("ConversionStatus").text(), QString("Conversion failed at line 2"));
 }
 

@@ -2,6 +2,7 @@
 // the menu, a Windows-1252 class module with its designer header, drops, a
 // file on the command line, bad input, recent files and remembered settings.
 #include <QApplication>
+#include <QListWidget>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
@@ -84,6 +85,8 @@ class TWindowFilesTest : public QObject {
   void settingsRestored();
   void quitRemembersTheWindow();
   void exactMeaningRemembered();
+  void openProject();
+  void folderWithoutModules();
 
  private:
   QTemporaryDir m_settingsFolder;
@@ -117,17 +120,17 @@ void TWindowFilesTest::errorLineInAFileWithAHeader() {
   const QString module = writeFile(m_files, "Broken.cls", kFormModule + "Sub S()\r\n  If a Then\r\nEnd Sub\r\n");
   QVERIFY(m_window.form().openFile(module));
   m_window.settle();
-  // Editor line 8 is line 13 of the file.
-  QCOMPARE(m_window.m_lstErrors,
-           QStringList{"Unexpected end of file, line (EOF)\n\nAt line 8 (line 13 of Broken.cls).\n"
-                       "The If opened at line 7 is not closed."});
-  QCOMPARE(TWindowFixture::markedLines(m_window.upper(), kErrorLine), QList<int>{7});
+  // Editor line 8 is line 13 of the file; the If to close is at line 7.
+  QCOMPARE(m_window.errorReport(),
+           QString("Unexpected end of file, line (EOF)\n\nAt line 8 (line 13 of Broken.cls).\n"
+                   "The If opened at line 7 is not closed."));
+  QCOMPARE(TWindowFixture::markedLines(m_window.upper(), kErrorLine), QList<int>{6});
 
   // Once edited, the text is no longer the file's, and only the editor's
   // line is named.
   m_window.upper().insertAt("' edited\n", 0, 0);
   m_window.clickConvert();
-  QCOMPARE(m_window.m_lstErrors.last(),
+  QCOMPARE(m_window.errorReport(),
            QString("Unexpected end of file, line (EOF)\n\nAt line 9.\nThe If opened at line 8 is not closed."));
 }
 
@@ -137,8 +140,7 @@ void TWindowFilesTest::classModulePastedWithItsHeader() {
   QTest::mouseClick(&m_window.button(), Qt::LeftButton);
   m_window.settle();
   // Lines as the editor counts them, the header among them.
-  QVERIFY(!m_window.m_lstErrors.isEmpty());
-  QCOMPARE(m_window.m_lstErrors.last(),
+  QCOMPARE(m_window.errorReport(),
            QString("Unexpected end of file, line (EOF)\n\nAt line 7.\nThe If opened at line 6 is not closed."));
 
   m_window.upper().setText("VERSION 1.0 CLASS\nBEGIN\nEND\nAttribute VB_Name = \"Pasted\"\nSub S()\nEnd Sub\n");
@@ -333,6 +335,52 @@ void TWindowFilesTest::quitRemembersTheWindow() {
   QVERIFY(!m_window.form().isVisible());
   m_window.reopen();
   QCOMPARE(m_window.form().size(), QSize(700, 900));
+}
+
+// The module shown converts knowing the others: a Function of another
+// module read bare is called, spelt as declared.
+void TWindowFilesTest::openProject() {
+  QTemporaryDir folder;
+  writeFile(folder, "Stock.bas", "Public Function DefaultName() As String\r\n    DefaultName = \"widget\"\r\nEnd Function\r\n");
+  writeFile(folder, "main.bas", "Sub Main()\r\n    x = stock.defaultname\r\nEnd Sub\r\n");
+  writeFile(folder, "notes.txt", "not a module");
+  QVERIFY(m_window.form().openProject(folder.path()));
+  m_window.settle();
+  QListWidget& list = *m_window.form().findChild<QListWidget*>("ProjectModuleList");
+  QVERIFY(list.isVisible());
+  QStringList names;
+  for (int row = 0; row < list.count(); ++row) names.append(list.item(row)->text());
+  QCOMPARE(names, QStringList({"main.bas", "Stock.bas"}));
+  QCOMPARE(list.currentRow(), 0);
+  QCOMPARE(m_window.lower().text(), QString("function Main() {\n  x = Stock.DefaultName();\n}"));
+
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(1)).center());
+  m_window.settle();
+  QCOMPARE(m_window.upper().text(0), QString("Public Function DefaultName() As String\n"));
+  QCOMPARE(m_window.form().windowTitle(), QString("Stock.bas - Pelmora Converter 0.9.0"));
+  QCOMPARE(list.currentRow(), 1);
+
+  // Edited, the module still converts within the project.
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0)).center());
+  m_window.settle();
+  m_window.upper().setText("Sub Main()\n    y = STOCK.DEFAULTNAME\nEnd Sub");
+  m_window.settle();
+  QCOMPARE(m_window.lower().text(1), QString("  y = Stock.DefaultName();\n"));
+
+  // A file opened alone leaves the project; alone, the name is as written.
+  m_window.upper().setModified(false);
+  QVERIFY(m_window.form().openFile(folder.filePath("main.bas")));
+  m_window.settle();
+  QVERIFY(!list.isVisible());
+  QCOMPARE(m_window.lower().text(1), QString("  x = stock.defaultname;\n"));
+}
+
+void TWindowFilesTest::folderWithoutModules() {
+  QTemporaryDir folder;
+  writeFile(folder, "readme.txt", "x = 1");
+  QVERIFY(!m_window.form().openProject(folder.path()));
+  QCOMPARE(m_window.m_lstErrors, QStringList{QDir::toNativeSeparators(folder.path()) +
+                                             " holds no VBA modules (.bas, .cls, .frm)."});
 }
 
 QTEST_MAIN(TWindowFilesTest)

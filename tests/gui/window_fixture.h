@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QAction>
+#include <QDockWidget>
+#include <QTreeView>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFrame>
@@ -86,6 +88,17 @@ class TWindowFixture {
     });
   }
   void close() { m_pForm.reset(); }
+  // The window active, as keys need it; after a modal box it may have to be
+  // made active again.
+  void activate() {
+    m_pForm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_pForm.get()));
+  }
+  void focus(QWidget& widget) {
+    activate();
+    widget.setFocus();
+    QTRY_VERIFY(widget.hasFocus());
+  }
 
   TConverterWindow& form() { return *m_pForm; }
   QsciScintilla& upper() { return child<QsciScintilla>("SynEditVisualBasic"); }
@@ -96,6 +109,29 @@ class TWindowFixture {
   QAction& action(const char* name) { return child<QAction>(name); }
   QLabel& label(const char* name) { return child<QLabel>(name); }
   QWidget& clientArea() { return *m_pForm->centralWidget(); }
+  QDockWidget& problemsDock() { return child<QDockWidget>("ProblemsList"); }
+  QTreeView& problems() { return child<QTreeView>("ProblemsTable"); }
+  // The problems list's entries as "kind | VBA line | text".
+  QStringList problemRows() {
+    QStringList rows;
+    const QAbstractItemModel& model = *problems().model();
+    for (int row = 0; row < model.rowCount(); ++row) {
+      QStringList cells;
+      for (int column = 0; column < model.columnCount(); ++column)
+        cells.append(model.index(row, column).data().toString());
+      rows.append(cells.join(" | "));
+    }
+    return rows;
+  }
+  // The full report of the conversion error in the problems list (its tool
+  // tip); empty when the list holds none.
+  QString errorReport() {
+    const QAbstractItemModel& model = *problems().model();
+    if (model.rowCount() == 0 || model.index(0, 0).data().toString() != "Error") return {};
+    return model.index(0, 0).data(Qt::ToolTipRole).toString();
+  }
+  // Top and bottom, as the design has it.
+  void chooseTopAndBottom() { action("ViewTopAndBottom").trigger(); }
 
   void convert(const QString& vba) {
     upper().setText(vba);

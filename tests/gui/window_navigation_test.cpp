@@ -62,28 +62,19 @@ class TWindowNavigationTest : public QObject {
   void about();
 
  private:
-  // After a modal box the window may have to be made active again.
-  void focus(QWidget& widget) {
-    m_window.form().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&m_window.form()));
-    widget.setFocus();
-    QTRY_VERIFY(widget.hasFocus());
-  }
-
   QTemporaryDir m_settingsFolder;
   TWindowFixture m_window;
 };
 
 void TWindowNavigationTest::init() {
   m_window.open();
-  m_window.form().activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(&m_window.form()));
+  m_window.activate();
 }
 
 void TWindowNavigationTest::find() {
   QsciScintilla& upper = m_window.upper();
   upper.setText("total = 1\nx = Total + 2\ny = 3\nTotal = total * 2");
-  focus(upper);
+  m_window.focus(upper);
   upper.setCursorPosition(0, 0);
 
   QTest::keyClick(&upper, Qt::Key_F, Qt::ControlModifier);
@@ -127,7 +118,7 @@ void TWindowNavigationTest::find() {
 void TWindowNavigationTest::findInTheLowerEditor() {
   m_window.convert("Foo\nBar\nFoo");
   QsciScintilla& lower = m_window.lower();
-  focus(lower);
+  m_window.focus(lower);
   lower.setCursorPosition(0, 2);
   QTest::keyClick(&lower, Qt::Key_F, Qt::ControlModifier);
   QLineEdit& text = *m_window.form().findChild<QLineEdit*>("FindText");
@@ -141,7 +132,7 @@ void TWindowNavigationTest::findInTheLowerEditor() {
 void TWindowNavigationTest::goToLine() {
   m_window.convert(numberedLines(500));
   for (QsciScintilla* editor : {&m_window.upper(), &m_window.lower()}) {
-    focus(*editor);
+    m_window.focus(*editor);
     QString prompt;
     QVERIFY(answerModal([editor] { QTest::keyClick(editor, Qt::Key_G, Qt::ControlModifier); },
                         [&prompt](QWidget& modal) {
@@ -157,7 +148,7 @@ void TWindowNavigationTest::goToLine() {
     QCOMPARE(m_window.form().focusWidget(), editor);
   }
   // Cancelled, nothing moves.
-  focus(m_window.lower());
+  m_window.focus(m_window.lower());
   QVERIFY(answerModal([this] { QTest::keyClick(&m_window.lower(), Qt::Key_G, Qt::ControlModifier); },
                       [](QWidget& modal) { dynamic_cast<QInputDialog&>(modal).reject(); }));
   QCOMPARE(TWindowFixture::cursorLine(m_window.lower()), 419);
@@ -168,7 +159,7 @@ void TWindowNavigationTest::manualWorkLines() {
   QsciScintilla& lower = m_window.lower();
   QCOMPARE(TWindowFixture::markedLines(lower, kManualSymbol), QList<int>({1, 3, 5}));
   // F8 works from either editor and moves to the lower one.
-  focus(m_window.upper());
+  m_window.focus(m_window.upper());
   QTest::keyClick(&m_window.upper(), Qt::Key_F8);
   QCOMPARE(TWindowFixture::cursorLine(lower), 1);
   QTRY_VERIFY(lower.hasFocus());
@@ -200,7 +191,7 @@ void TWindowNavigationTest::notedLines() {
   m_window.convert("x = a \\ b\nEnd If\ny = 2\nz = c Mod d\nEnd If");
   QsciScintilla& lower = m_window.lower();
   QCOMPARE(TWindowFixture::markedLines(lower, kNoteSymbol), QList<int>({0, 3}));
-  focus(m_window.upper());
+  m_window.focus(m_window.upper());
   QTest::keyClick(&m_window.upper(), Qt::Key_F7);
   QCOMPARE(TWindowFixture::cursorLine(lower), 3);
   QTRY_VERIFY(lower.hasFocus());

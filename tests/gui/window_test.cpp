@@ -103,16 +103,35 @@ class TWindowTest : public QObject {
   TWindowFixture m_window;
 };
 
+// At the first start: side by side, VBA left, on a screen of 1366 x 768,
+// each editor wide enough for a line with the manual marker.
 void TWindowTest::design() {
   QCOMPARE(m_window.form().windowTitle(), QString("Pelmora Converter 0.9.0"));
-  QCOMPARE(m_window.clientArea().size(), QSize(679, 741));
   QCOMPARE(m_window.form().pos(), QPoint(0, 0));
+  const QRect screen = m_window.form().screen()->availableGeometry();
+  QCOMPARE(screen.size(), QSize(1366, 768));
+  QVERIFY(screen.contains(m_window.form().frameGeometry()));
   QCOMPARE(m_window.panel("Panel3").height(), 73);
-  QCOMPARE(m_window.panel("Panel1").height(), 321);
-  QCOMPARE(m_window.panel("Panel2").height(), 347);
+  QCOMPARE(m_window.splitter().orientation(), Qt::Horizontal);
+  QCOMPARE(m_window.splitter().widget(0), &m_window.panel("Panel1"));
+  const QList<int> widths = m_window.splitter().sizes();
+  QVERIFY2(std::abs(widths[0] - widths[1]) <= 1, qPrintable(QStringLiteral("%1 %2").arg(widths[0]).arg(widths[1])));
+  // A statement of 27 characters, indented and commented out, with the
+  // marker after it.
+  const QString markerLine = "    // " + QString(27, 'x') + "; // <<<!!! Manual modification necessary!";
+  QCOMPARE(markerLine.size(), TConverterWindow::kMarkerLineColumns);
+  QsciScintilla& lower = m_window.lower();
+  int margins = 0;
+  for (int margin = 0; margin < lower.margins(); ++margin) margins += lower.marginWidth(margin);
+  const auto text = lower.SendScintilla(QsciScintillaBase::SCI_TEXTWIDTH, QsciScintillaBase::STYLE_DEFAULT,
+                                        markerLine.toUtf8().constData());
+  QVERIFY2(margins + text < lower.viewport()->width(),
+           qPrintable(QStringLiteral("%1 + %2 in %3").arg(margins).arg(text).arg(lower.viewport()->width())));
   QCOMPARE(m_window.button().text(), QString("Convert"));
   QVERIFY(m_window.button().font().bold());
-  QCOMPARE(m_window.button().geometry(), QRect(240, 18, 185, 49));
+  // Where the design puts it, in the wider panel.
+  QCOMPARE(m_window.button().geometry(), TButtonPanel::buttonGeometry(m_window.panel("Panel3").width()));
+  QCOMPARE(m_window.button().size(), QSize(185, 49));
   // Empty editors with grey hints that are no text of theirs.
   QCOMPARE(m_window.upper().text(), QString());
   QCOMPARE(m_window.lower().text(), QString());
@@ -192,30 +211,34 @@ void TWindowTest::errors() {
 
   m_window.convert(vba);
   QCOMPARE(m_window.lower().text(), QString());
-  QCOMPARE(m_window.m_lstErrors, QStringList{message});
-  QCOMPARE(m_window.m_lstTitles, QStringList{"Pelmora"});
+  // In the problems list, brought into view; no box.
+  QCOMPARE(m_window.errorReport(), message);
+  QVERIFY(m_window.problemsDock().isVisible());
+  QCOMPARE(m_window.m_lstErrors, QStringList());
 
   // The window goes on working.
   m_window.convert("VisualBasic");
   QCOMPARE(m_window.lower().text(), QString("VisualBasic();"));
-  QCOMPARE(m_window.m_lstErrors.size(), 1);
+  QCOMPARE(m_window.errorReport(), QString());
 }
 
+// A block left open is blamed on the line that opened it, not on the end.
 void TWindowTest::errorPointsAtItsLine() {
   m_window.convert(moduleWithOpenIf());
-  QCOMPARE(m_window.m_lstErrors,
-           QStringList{"Unexpected end of file, line (EOF)\n\nAt line 1000.\n"
-                       "The If opened at line 12 is not closed."});
+  QCOMPARE(m_window.errorReport(), QString("Unexpected end of file, line (EOF)\n\nAt line 1000.\n"
+                                           "The If opened at line 12 is not closed."));
+  QCOMPARE(m_window.problemRows(),
+           QStringList{QString::fromUtf8("Error | 12 | Unexpected end of file, line (EOF) \u2013 The If opened at "
+                                         "line 12 is not closed.")});
+  QCOMPARE(m_window.label("ConversionStatus").text(), QString("Conversion failed at line 12"));
   QsciScintilla& upper = m_window.upper();
-  QCOMPARE(TWindowFixture::cursorLine(upper), 999);
+  QCOMPARE(TWindowFixture::cursorLine(upper), 11);
   QVERIFY(upper.hasFocus());
   const int first = upper.firstVisibleLine();
   const auto visible = static_cast<int>(upper.SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN));
-  QVERIFY2(first <= 999 && 999 < first + visible, qPrintable(QString::number(first)));
-  QCOMPARE(TWindowFixture::markedLines(upper, kErrorSymbol), QList<int>{999});
-  QCOMPARE(TWindowFixture::markedLines(upper, kErrorLine), QList<int>{999});
-  QCOMPARE(TWindowFixture::markedLines(upper, kOpenBlockSymbol), QList<int>{11});
-  QCOMPARE(TWindowFixture::markedLines(upper, kOpenBlockLine), QList<int>{11});
+  QVERIFY2(first <= 11 && 11 < first + visible, qPrintable(QString::number(first)));
+  QCOMPARE(TWindowFixture::markedLines(upper, kErrorSymbol), QList<int>{11});
+  QCOMPARE(TWindowFixture::markedLines(upper, kErrorLine), QList<int>{11});
   // The symbols show in a margin of their own.
   QVERIFY(upper.marginWidth(kSymbolMargin) > 0);
   QVERIFY(upper.marginMarkerMask(kSymbolMargin) & (1 << kErrorSymbol));
@@ -223,33 +246,34 @@ void TWindowTest::errorPointsAtItsLine() {
   // The next conversion clears the marks.
   upper.setText(upper.text().replace("  If total > 0 Then", "  total = 0"));
   m_window.clickConvert();
-  QCOMPARE(m_window.m_lstErrors.size(), 1);
-  for (int marker : {kErrorSymbol, kErrorLine, kOpenBlockSymbol, kOpenBlockLine})
+  QCOMPARE(m_window.errorReport(), QString());
+  for (int marker : {kErrorSymbol, kErrorLine})
     QVERIFY(TWindowFixture::markedLines(upper, marker).isEmpty());
 }
 
 void TWindowTest::errorMarksGoWithAnEditOfTheirLine() {
-  m_window.convert("Sub S()\n  If a Then\n    x = 1\n  y = 2\nEnd Sub");
+  const QString vba = "Sub S()\n  If a Then\n    x = 1\n  y = 2\nEnd Sub";
+  m_window.convert(vba);
   QsciScintilla& upper = m_window.upper();
-  QCOMPARE(TWindowFixture::markedLines(upper, kErrorLine), QList<int>{4});
-  QCOMPARE(TWindowFixture::markedLines(upper, kOpenBlockLine), QList<int>{1});
-  // Typing on another line keeps the marks, and they move with their lines.
+  QCOMPARE(TWindowFixture::markedLines(upper, kErrorLine), QList<int>{1});
+  // Typing on another line keeps the marks, and they move with their line.
   upper.setCursorPosition(0, 0);
   QTest::keyClicks(&upper, "' s");
   QTest::keyClick(&upper, Qt::Key_Return);
-  QCOMPARE(TWindowFixture::markedLines(upper, kErrorLine), QList<int>{5});
-  QCOMPARE(TWindowFixture::markedLines(upper, kOpenBlockLine), QList<int>{2});
-  // Typing on the marked line takes its marks away, and only its.
-  upper.setCursorPosition(5, 7);
+  QCOMPARE(TWindowFixture::markedLines(upper, kErrorSymbol), QList<int>{2});
+  QCOMPARE(TWindowFixture::markedLines(upper, kErrorLine), QList<int>{2});
+  // Typing on the marked line takes its marks away.
+  upper.setCursorPosition(2, 11);
   QTest::keyClicks(&upper, " ' done");
   QVERIFY(TWindowFixture::markedLines(upper, kErrorSymbol).isEmpty());
   QVERIFY(TWindowFixture::markedLines(upper, kErrorLine).isEmpty());
-  QCOMPARE(TWindowFixture::markedLines(upper, kOpenBlockSymbol), QList<int>{2});
-  // Deleting the other marked line does too.
-  upper.setSelection(2, 0, 3, 0);
+  // Deleting the marked line does too.
+  m_window.convert(vba);
+  QCOMPARE(TWindowFixture::markedLines(upper, kErrorLine), QList<int>{1});
+  upper.setSelection(1, 0, 2, 0);
   upper.removeSelectedText();
-  QVERIFY(TWindowFixture::markedLines(upper, kOpenBlockSymbol).isEmpty());
-  QVERIFY(TWindowFixture::markedLines(upper, kOpenBlockLine).isEmpty());
+  QVERIFY(TWindowFixture::markedLines(upper, kErrorSymbol).isEmpty());
+  QVERIFY(TWindowFixture::markedLines(upper, kErrorLine).isEmpty());
 }
 
 // A 268 KB line that the converter gives up on (a brace list never
@@ -261,8 +285,7 @@ void TWindowTest::longLineErrorBox() {
   const QString line = "Dim k() = {" + names.join(" , ");
   QVERIFY(line.size() > 268 * 1024);
   m_window.convert(line);
-  QCOMPARE(m_window.m_lstErrors.size(), 1);
-  const QString text = m_window.m_lstErrors.front();
+  const QString text = m_window.errorReport();
   const qsizetype quoted = text.indexOf(line.left(200));
   QVERIFY2(quoted > 0, qPrintable(text.left(300)));
   QCOMPARE(text.mid(quoted + 200, 1), QString::fromUtf8("\u2026"));
@@ -398,6 +421,7 @@ void TWindowTest::resize_data() {
 // editor takes the rest; both follow the width.
 void TWindowTest::resize() {
   QFETCH(QSize, size);
+  m_window.chooseTopAndBottom();
   m_window.form().resize(size);
   QTRY_COMPARE(m_window.form().size(), size);
   QWidget& client = m_window.clientArea();
@@ -440,6 +464,9 @@ void TWindowTest::buttonCentred() {
 }
 
 void TWindowTest::splitter() {
+  m_window.chooseTopAndBottom();
+  m_window.form().resize(m_window.form().width(), 741 + m_window.form().height() - m_window.clientArea().height());
+  QTRY_COMPARE(m_window.clientArea().height(), 741);
   QSplitter& splitter = m_window.splitter();
   QCOMPARE(splitter.orientation(), Qt::Vertical);
   QCOMPARE(splitter.sizes(), QList<int>({321, 347}));
