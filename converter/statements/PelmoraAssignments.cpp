@@ -25,6 +25,24 @@ bool isArrayOfOneNumber(std::string_view value) {
   return isNumberLiteral(value.substr(6, value.size() - 7));
 }
 
+// A sum, difference or product as the exact writer writes one ("n + 1"),
+// outside any string or call.
+bool isArithmetic(std::string_view value) {
+  int depth = 0;
+  bool quoted = false;
+  for (size_t i = 0; i + 2 < value.size(); ++i) {
+    const char c = value[i];
+    if (c == '"') quoted = !quoted;
+    if (quoted) continue;
+    if (c == '(' || c == '[') ++depth;
+    if (c == ')' || c == ']') --depth;
+    const char op = value[i + 1];
+    if (depth == 0 && c == ' ' && (op == '+' || op == '-' || op == '*') && value[i + 2] == ' ')
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void TPelmoraTranslator::translateAssignment() { translateAssignment(nullptr); }
@@ -128,10 +146,17 @@ void TPelmoraTranslator::translateAssignment(const std::string* rereadSource) {
 
 // VBA converts a value to the variable's declared type on assignment:
 // "i = 2.5" with i As Integer gives "i = CInt(2.5)", which rounds to even
-// and raises Overflow or Type mismatch as VBA does.
+// and raises Overflow or Type mismatch as VBA does. Arithmetic on whole
+// numbers stays as written ("n = n + 1"), its overflow unchecked.
 std::string TPelmoraTranslator::convertedForAssignment(const std::string& type, std::string value) {
-  const std::string_view conversion = assignmentConversion(type, m_oExpr.getLastKind(), value);
-  if (conversion.empty()) return value;
+  const TValueKind kind = m_oExpr.getLastKind();
+  const std::string_view conversion = assignmentConversion(type, kind, value);
+  if (conversion.empty()) {
+    if (kind == TValueKind::WholeNumber && kindOfType(type) == TValueKind::WholeNumber &&
+        isArithmetic(value))
+      addNote(TNoteKind::UncheckedOverflow, typeSpelling(type));
+    return value;
+  }
   return std::string(conversion) + "(" + value + ")";
 }
 
