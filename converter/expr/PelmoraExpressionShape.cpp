@@ -150,8 +150,13 @@ TExpressionShape::TValue TExpressionShape::parseUnary() {
 
 namespace {
 
+// A number literal other than zero: dividing by it never stops VBA.
 bool isNonZeroLiteral(std::string_view text) {
-  return isWholeNumberLiteral(text) && text.find_first_not_of("0+-") != std::string_view::npos;
+  if (!isNumberLiteral(text)) return false;
+  const size_t hex = text.find("0x");
+  const std::string_view digits =
+      hex != std::string_view::npos ? text.substr(hex + 2) : text.substr(0, text.find_first_of("eE"));
+  return digits.find_first_not_of("0+-.") != std::string_view::npos;
 }
 
 // "(a - b)" as an argument needs no parentheses of its own: the text
@@ -229,7 +234,8 @@ TExpressionShape::TValue TExpressionShape::combine(TOperator op, TValue left, TV
     }
     case TOperator::Divide:
       if (!m_bExact) return {K::Number, false, {}, kAtom};
-      if (bothNumeric) return infix(K::Number, left, " / ", right, 13);
+      // The script's / gives Infinity where VBA stops with Division by zero.
+      if (bothNumeric && isNonZeroLiteral(right.text)) return infix(K::Number, left, " / ", right, 13);
       return runtimeCall(K::Number, "Div", left, right);
     case TOperator::IntegerDivide:
       if (m_bExact) return runtimeCall(K::WholeNumber, "IntDiv", left, right);

@@ -27,6 +27,14 @@ const BINARY_COMPARE = [
   ["12.5 Mod 5", "2"],
   ["10 Mod 3.5", "2"],
   ["7 Mod 0", { error: 11 }],
+  // Division by zero stops VBA wherever the divisor is not a literal.
+  ["1 / 0", { error: 11 }],
+  ["0 / 0", { error: 6 }],
+  ["x / y", { error: 11 }, ["Dim x As Double, y As Double", "x = 1"]],
+  ["n \\ k", { error: 11 }, ["Dim n As Long, k As Long"]],
+  ["n Mod k", { error: 11 }, ["Dim n As Long, k As Long"]],
+  ["x / 4", "0.25", ["Dim x As Double", "x = 1"]],
+  ["x / 0.5", "2", ["Dim x As Double", "x = 1"]],
   // The language reference's own examples of \, Mod and ^.
   ["11 \\ 4", "2"],
   ["100 \\ 3", "33"],
