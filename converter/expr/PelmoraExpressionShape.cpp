@@ -78,6 +78,20 @@ bool TExpressionShape::finishExact(TPelmoraNoteCollector& notes, bool compareTex
   return true;
 }
 
+std::string TExpressionShape::exactComparison(std::string_view token, TValueKind leftKind,
+                                              std::string_view left, TValueKind rightKind,
+                                              std::string_view right, bool compareText) {
+  if (!comparisonOf(token)) return {};
+  TExpressionShape shape;
+  shape.addOperand(leftKind, left);
+  shape.addOperator(token);
+  shape.addOperand(rightKind, right);
+  // A comparison gives no note in exact mode.
+  shape.m_bCompareText = compareText;
+  shape.m_bExact = true;
+  return shape.parseBinary(0).text;
+}
+
 // Prefixes, an operand, then operators each followed by the same; every
 // operator one the exact writer knows. Each prefix is a level of recursion
 // when the level is grouped, so a run of them is bounded; so are the

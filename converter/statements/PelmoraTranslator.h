@@ -152,6 +152,8 @@ class TPelmoraTranslator {
   void translateSelect();
   void translateCase(const std::string& selector, TValueKind selectorKind, int clauseIndex);
   static std::string parenthesizeCaseValue(const std::string& value);
+  std::string exactCaseComparison(std::string_view token, const std::string& selector,
+                                  TValueKind selectorKind, const std::string& value);
 
   // Loops.
   void translateFor();

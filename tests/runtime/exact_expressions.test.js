@@ -143,6 +143,10 @@ const BINARY_COMPARE = [
   ["s", "True", ["Dim s As String", "s = True"]],
   ["b", "True", ["Dim b As Boolean", "b = 5"]],
   ["x", "0.3", ["Dim x As Double", "x = 0.1 + 0.2"]],
+  // A Case compares its value with the Select's as VBA compares.
+  ["r", "2", ["Dim s As String, r As Long", "s = \"abc\"", "Select Case s", "Case \"ABC\": r = 1", "Case Else: r = 2", "End Select"]],
+  ["r", "1", ["Dim v, r As Long", "Select Case v", "Case 1 To 3: r = 2", "Case 0: r = 1", "End Select"]],
+  ["r", "1", ["Dim v, r As Long", "v = \"10\"", "Select Case v", "Case Is < 9: r = 2", "Case 10: r = 1", "End Select"]],
   // Built-in names in any letter case.
   ["Instr(\"abc\", \"c\")", "3"],
   ["lcase(\"AB\")", "ab"],
@@ -167,6 +171,9 @@ const TEXT_COMPARE = [
   ["InStrRev(\"abcB\", \"b\")", "4"],
   ["StrComp(\"abc\", \"ABC\")", "0"],
   ["StrComp(\"abc\", \"ABC\", vbBinaryCompare)", "1"],
+  ["r", "1", ["Dim s As String, r As Long", "s = \"abc\"", "Select Case s", "Case \"ABC\": r = 1", "Case Else: r = 2", "End Select"]],
+  ["r", "1", ["Dim s As String, r As Long", "s = \"y\"", "Select Case s", "Case \"a\", \"X\" To \"Z\": r = 1", "End Select"]],
+  ["r", "1", ["Dim s As String, r As Long", "s = \"n\"", "Select Case s", "Case Is <= \"M\": r = 2", "Case Is > \"M\": r = 1", "End Select"]],
 ];
 
 function moduleOf(rows, header) {
