@@ -90,3 +90,23 @@ bool isValidUtf8(std::string_view s) {
   }
   return true;
 }
+
+std::vector<std::string_view> splitTopLevel(std::string_view list) {
+  std::vector<std::string_view> parts;
+  int depth = 0;
+  bool quoted = false;
+  size_t from = 0;
+  for (size_t i = 0; i < list.size(); ++i) {
+    const char c = list[i];
+    if (c == '"') quoted = !quoted;
+    if (quoted) continue;
+    if (c == '(' || c == '[') ++depth;
+    if (c == ')' || c == ']') --depth;
+    if (c == ',' && depth == 0) {
+      parts.push_back(trimView(list.substr(from, i - from)));
+      from = i + 1;
+    }
+  }
+  parts.push_back(trimView(list.substr(from)));
+  return parts;
+}

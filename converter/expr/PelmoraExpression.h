@@ -125,6 +125,8 @@ class TPelmoraExpression {
   // Argument lists and subscripts.
   std::string getExpressionList();
   static std::string setBrackets(const std::string& text);
+  // Exact mode: "(f(i), j)" becomes "[f(i)][j]", whatever the indexes hold.
+  static std::string subscripts(std::string_view list);
   // "." and the member name, the innermost With object in front; the line
   // remembers a member that has none.
   std::string getWithMember();

@@ -3,6 +3,7 @@
 #include "statements/PelmoraPatterns.h"
 #include "base/PelmoraText.h"
 #include "expr/PelmoraValueKinds.h"
+#include "lexer/PelmoraWords.h"
 
 namespace {
 
@@ -120,6 +121,9 @@ void TPelmoraTranslator::translateAssignment(const std::string* rereadSource) {
       // The runtime's Array, called without new, is VBA's.
       if (value.starts_with("Array(")) prefix.clear();
       if (targetType) value = convertedForAssignment(*targetType, std::move(value));
+      // VBA copies an array on assignment.
+      if (m_oNames.isArrayName(value) || (m_oNames.isArrayName(name) && isWord(value)))
+        value = "VBA.Copy(" + value + ")";
     }
     if (!prefix.empty() && isArrayOfOneNumber(value)) addNote(TNoteKind::ArrayOfOneNumber);
     if (inClass() && prefix == "new " && !value.ends_with(')')) value += "()";

@@ -94,8 +94,10 @@ void TPelmoraTranslator::translateDim() {
   const std::string keyword = ln.getToken(true);
   bool notedStartValue = false;
   bool notedBounds = false;
+  bool preserve = false;
   while (true) {
     std::string name = ln.getToken(true);
+    if (name == "Preserve") preserve = true;
     if (name == "Preserve" || (name == "WithEvents" && inClass())) name = ln.getToken(true);
     // "Dim n%" declares an Integer as "Dim n As Integer" does. Read before
     // any look-ahead, which forgets the name's type character.
@@ -110,7 +112,11 @@ void TPelmoraTranslator::translateDim() {
     std::string boundsText;
     std::vector<std::string> bounds;
     std::vector<std::string> lower;
-    if (ln.peek() == "(") {
+    std::string exactBounds;
+    const bool exactArray = m_bExact && ln.peek() == "(";
+    if (exactArray) {
+      exactBounds = readExactBounds();
+    } else if (ln.peek() == "(") {
       const std::string marked = m_oExpr.getBalancedParentheses(true);
       bounds = boundList(marked);
       if (keepsNotes()) lower = lowerBounds(marked);
@@ -172,7 +178,10 @@ void TPelmoraTranslator::translateDim() {
     const auto noteBounds = [&] {
       if (!notedBounds) notedBounds = noteArrayBounds(lower);
     };
-    if (boundsText.empty()) {
+    if (exactArray) {
+      const bool makesObjects = createdWithNew || m_oNames.isTypeName(declaredType);
+      translateExactArray(keyword == "ReDim", preserve, name, declaredType, makesObjects, exactBounds);
+    } else if (boundsText.empty()) {
       if (!userType && initialValue.empty() && !notedStartValue && !writesStartValue)
         notedStartValue = noteStartValue(declaredType);
       if (userType)
@@ -205,6 +214,58 @@ void TPelmoraTranslator::translateDim() {
     ln.skipToken();
   }
   nextStatement();
+}
+
+// Exact mode: the bounds of "(1 To 5, n)" as the runtime's Dim takes them,
+// each after ", ": "[1, 5]" for 1 To 5, "n" for 0 To n, "[1, n]" under
+// Option Base 1.
+std::string TPelmoraTranslator::readExactBounds() {
+  TPelmoraLine& ln = line();
+  ln.skipToken();  // (
+  std::string bounds;
+  while (!ln.peek().empty() && ln.peek() != ")") {
+    std::string lower = m_oExpr.getExpression();
+    std::string upper;
+    if (ln.peek() == "To") {
+      ln.skipToken();
+      upper = m_oExpr.getExpression();
+    } else if (m_oNames.isOptionBaseOne()) {
+      upper = std::move(lower);
+      lower = "1";
+    }
+    bounds += ", ";
+    bounds += upper.empty() ? lower : "[" + lower + ", " + upper + "]";
+    if (ln.peek() != ",") break;
+    ln.skipToken();
+  }
+  if (ln.peek() == ")") ln.skipToken();
+  return bounds;
+}
+
+// Exact mode: an array with VBA's bounds, its elements at the element
+// type's start value, through the runtime: "var a = VBA.Dim(0, [1, 5], 3);",
+// "a = VBA.ReDim(a, 0, n);". The runtime's ReDim changes a declared array
+// in place and makes one of anything else (a ReDim that declares the name).
+void TPelmoraTranslator::translateExactArray(bool redim, bool preserve, const std::string& name,
+                                             const std::string& declaredType, bool makesObjects,
+                                             const std::string& bounds) {
+  std::string type = declaredType;
+  const std::string* known = m_oNames.getArrayType(name);
+  if (type.empty() && redim && known) type = *known;
+  makesObjects = makesObjects || m_oNames.isTypeName(type);
+  std::string start = makesObjects ? "() => new " + type + "()" : std::string(startValueOfType(type));
+  if (start.empty()) start = "Empty";
+  const std::string comment = declaredType.empty() ? "" : " // " + declaredType;
+  const bool declared = m_oNames.isArrayName(name);
+  if (!redim) {
+    writeLine("var ", name, " = VBA.Dim(", start, bounds, ");", comment);
+  } else {
+    noteByRefAssignment(name);
+    writeLine(declared ? "" : "var ", name, " = VBA.", preserve ? "ReDimPreserve(" : "ReDim(", name,
+              ", ", start, bounds, ");", comment);
+  }
+  if (!declared) m_oNames.declareName(name);
+  if (!known || !declaredType.empty()) m_oNames.declareArrayType(name, type);
 }
 
 bool TPelmoraTranslator::isInsideLoop() const {

@@ -152,6 +152,10 @@ class TPelmoraTranslator {
   void translateSelect();
   void translateCase(const std::string& selector, TValueKind selectorKind, int clauseIndex);
   static std::string parenthesizeCaseValue(const std::string& value);
+  std::string readExactBounds();
+  void translateExactArray(bool redim, bool preserve, const std::string& name,
+                           const std::string& declaredType, bool makesObjects,
+                           const std::string& bounds);
   std::string exactCaseComparison(std::string_view token, const std::string& selector,
                                   TValueKind selectorKind, const std::string& value);
 
