@@ -103,10 +103,14 @@ void TPelmoraTranslator::translateDim() {
     // any look-ahead, which forgets the name's type character.
     std::string_view typeCharacterType;
     if (keepsNotes()) typeCharacterType = typeOfTypeCharacter(typeCharacterAfter(name, ln));
-    // A member ("ReDim .Items(n)", "ReDim o.Items(n)") is no variable.
+    // A member ("ReDim .Items(n)", "ReDim o.Items(n)") is no variable;
+    // exact mode sizes it.
     if (name == "." || memberFollows(ln)) {
-      writeForManualWork(ln.getLineFrom(start));
-      return;
+      if (!m_bExact || keyword != "ReDim" || !readMemberPath(name)) {
+        writeForManualWork(ln.getLineFrom(start));
+        return;
+      }
+      typeCharacterType = {};  // the "." was none
     }
 
     std::string boundsText;
@@ -116,6 +120,11 @@ void TPelmoraTranslator::translateDim() {
     const bool exactArray = m_bExact && ln.peek() == "(";
     if (exactArray) {
       exactBounds = readExactBounds();
+      // "ReDim t(1).Items(n)": a member of an element.
+      if (ln.peek() == ".") {
+        writeForManualWork(ln.getLineFrom(start));
+        return;
+      }
     } else if (ln.peek() == "(") {
       const std::string marked = m_oExpr.getBalancedParentheses(true);
       bounds = boundList(marked);
@@ -216,6 +225,24 @@ void TPelmoraTranslator::translateDim() {
   nextStatement();
 }
 
+// Exact mode: "ReDim o.Items(n)" and, in a With block, "ReDim .Items(n)":
+// `name` ("o" or ".") becomes the member's path; false where it is no
+// member with bounds after it.
+bool TPelmoraTranslator::readMemberPath(std::string& name) {
+  TPelmoraLine& ln = line();
+  if (name == ".") {
+    const std::string with = m_oNames.getWithName();
+    if (with.empty() || with.front() == '.' || !isWord(ln.peek())) return false;
+    name = with + "." + ln.getToken(true);
+  }
+  while (memberFollows(ln)) {
+    name += ln.getToken(true);
+    if (!isWord(ln.peek())) return false;
+    name += ln.getToken(true);
+  }
+  return ln.peek() == "(";
+}
+
 // Exact mode: the bounds of "(1 To 5, n)" as the runtime's Dim takes them,
 // each after ", ": "[1, 5]" for 1 To 5, "n" for 0 To n, "[1, n]" under
 // Option Base 1.
@@ -249,14 +276,16 @@ std::string TPelmoraTranslator::readExactBounds() {
 void TPelmoraTranslator::translateExactArray(bool redim, bool preserve, const std::string& name,
                                              const std::string& declaredType, bool makesObjects,
                                              const std::string& bounds) {
+  // A member ("r.Items") is sized, never declared.
+  const size_t dot = name.rfind('.');
+  const bool member = dot != std::string::npos;
+  const std::string arrayName = member ? name.substr(dot + 1) : name;
   std::string type = declaredType;
-  const std::string* known = m_oNames.getArrayType(name);
+  const std::string* known = m_oNames.getArrayType(arrayName);
   if (type.empty() && redim && known) type = *known;
-  makesObjects = makesObjects || m_oNames.isTypeName(type);
-  std::string start = makesObjects ? "() => new " + type + "()" : std::string(startValueOfType(type));
-  if (start.empty()) start = "Empty";
+  const std::string start = exactElementStart(type, makesObjects);
   const std::string comment = declaredType.empty() ? "" : " // " + declaredType;
-  const bool declared = m_oNames.isArrayName(name);
+  const bool declared = member || m_oNames.isArrayName(name);
   if (!redim) {
     writeLine("var ", name, " = VBA.Dim(", start, bounds, ");", comment);
   } else {
@@ -264,8 +293,17 @@ void TPelmoraTranslator::translateExactArray(bool redim, bool preserve, const st
     writeLine(declared ? "" : "var ", name, " = VBA.", preserve ? "ReDimPreserve(" : "ReDim(", name,
               ", ", start, bounds, ");", comment);
   }
+  if (member) return;
   if (!declared) m_oNames.declareName(name);
   if (!known || !declaredType.empty()) m_oNames.declareArrayType(name, type);
+}
+
+// What the runtime's Dim starts each element at: the type's start value,
+// Empty for a Variant, a maker of records or objects.
+std::string TPelmoraTranslator::exactElementStart(const std::string& type, bool makesObjects) const {
+  if (makesObjects || m_oNames.isTypeName(type)) return "() => new " + type + "()";
+  const std::string_view start = startValueOfType(type);
+  return start.empty() ? "Empty" : std::string(start);
 }
 
 bool TPelmoraTranslator::isInsideLoop() const {

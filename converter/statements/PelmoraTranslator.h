@@ -153,6 +153,10 @@ class TPelmoraTranslator {
   void translateCase(const std::string& selector, TValueKind selectorKind, int clauseIndex);
   static std::string parenthesizeCaseValue(const std::string& value);
   std::string readExactBounds();
+  bool readMemberPath(std::string& name);
+  void translateArrayMember(const std::string& typeName, const std::string& member,
+                            const std::string& memberType, const std::string& bounds);
+  std::string exactElementStart(const std::string& type, bool makesObjects) const;
   void translateExactArray(bool redim, bool preserve, const std::string& name,
                            const std::string& declaredType, bool makesObjects,
                            const std::string& bounds);

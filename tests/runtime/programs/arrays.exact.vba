@@ -3,6 +3,8 @@
 Type Team
   Name As String
   Points As Long
+  Games(1 To 3) As Integer
+  Players() As String
 End Type
 
 Sub Main()
@@ -53,6 +55,16 @@ Sub Main()
   t(1).Name = "Blue"
   t(1).Points = 3
   Debug.Print "Team: " & t(1).Name & " " & t(1).Points & ", " & t(0).Points
+  t(1).Games(3) = 2
+  With t(1)
+    ReDim .Players(1 To 2)
+  End With
+  t(1).Players(2) = "Ann"
+  With t(0)
+    ReDim .Players(0)
+    .Players(0) = "Bo"
+  End With
+  Debug.Print "Games: " & t(1).Games(3) & " " & t(0).Games(3) & ", players: " & t(1).Players(2) & " " & t(0).Players(0) & " " & UBound(t(1).Players)
 
   ReDim grid(2, 3)
   grid(2, 3) = "x"
