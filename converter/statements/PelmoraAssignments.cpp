@@ -107,6 +107,7 @@ void TPelmoraTranslator::translateAssignment(const std::string* rereadSource) {
     } else {
       noteByRefAssignment(name);
       targetType = m_oNames.getDeclaredType(name);
+      if (!targetType) targetType = arrayElementType(name, m_oNames);
     }
     std::string prefix;
     if (ln.peek() == "New") {

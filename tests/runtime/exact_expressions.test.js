@@ -147,6 +147,24 @@ const BINARY_COMPARE = [
   ["r", "2", ["Dim s As String, r As Long", "s = \"abc\"", "Select Case s", "Case \"ABC\": r = 1", "Case Else: r = 2", "End Select"]],
   ["r", "1", ["Dim v, r As Long", "Select Case v", "Case 1 To 3: r = 2", "Case 0: r = 1", "End Select"]],
   ["r", "1", ["Dim v, r As Long", "v = \"10\"", "Select Case v", "Case Is < 9: r = 2", "Case 10: r = 1", "End Select"]],
+  // Arrays with VBA's bounds, start values, ReDim, Erase and copies.
+  ["UBound(a) & \" \" & a(10)", "10 0", ["Dim a(10) As Long"]],
+  ["a(11)", { error: 9 }, ["Dim a(10)"]],
+  ["LBound(a) & UBound(a) & \"[\" & a(5) & \"]\"", "15[]", ["Dim a(1 To 5) As String"]],
+  ["UBound(m, 1) & UBound(m, 2) & m(5, 3)", "5380", ["Dim m(1 To 5, 1 To 3)", "m(5, 3) = 80"]],
+  ["m(Len(\"ab\"), UBound(m, 2))", "7", ["Dim m(2, 2) As Long", "m(2, 2) = 7"]],
+  ["a(1) & UBound(a)", "3", ["Dim a() As String", "ReDim a(2)", "a(1) = \"x\"", "ReDim a(3)"]],
+  ["a(1) & UBound(a)", "x3", ["Dim a() As String", "ReDim a(2)", "a(1) = \"x\"", "ReDim Preserve a(3)"]],
+  ["a(3)", "0", ["Dim a() As Long", "ReDim a(1 To 2)", "ReDim Preserve a(1 To 3)"]],
+  ["UBound(x) & x(4)", "4", ["ReDim x(4)"]],
+  ["a(1) & a(2) & TypeName(a(2)) & s(2)", "21Integer1", ["Dim a(2) As Integer, s(2) As String", "a(1) = 2.5", "s(2) = a(1) + 1", "a(2) = Len(s(2))", "s(2) = a(2)"]],
+  ["TypeName(s(2))", "String", ["Dim s(2) As String", "s(2) = 3"]],
+  ["a(1)", { error: 6 }, ["Dim a(2) As Byte", "a(1) = 256"]],
+  ["UBound(a)", { error: 9 }, ["Dim a() As Long", "ReDim a(2)", "Erase a"]],
+  ["a(2) & UBound(a)", "02", ["Dim a(2) As Long", "a(2) = 5", "Erase a"]],
+  ["b(0) & a(0)", "12", ["Dim a(1) As Long, b() As Long", "a(0) = 1", "b = a", "a(0) = 2"]],
+  ["s", "6", ["Dim a(1 To 3) As Long, v, s As Long", "a(1) = 1: a(2) = 2: a(3) = 3", "For Each v In a", "s = s + v", "Next"]],
+  ["s", "1 3 2 4", ["Dim m(1 To 2, 1 To 2), v, s As String", "m(1, 1) = 1: m(1, 2) = 2: m(2, 1) = 3: m(2, 2) = 4", "For Each v In m", "s = Trim(s & \" \" & v)", "Next"]],
   // Built-in names in any letter case.
   ["Instr(\"abc\", \"c\")", "3"],
   ["lcase(\"AB\")", "ab"],
@@ -174,6 +192,15 @@ const TEXT_COMPARE = [
   ["r", "1", ["Dim s As String, r As Long", "s = \"abc\"", "Select Case s", "Case \"ABC\": r = 1", "Case Else: r = 2", "End Select"]],
   ["r", "1", ["Dim s As String, r As Long", "s = \"y\"", "Select Case s", "Case \"a\", \"X\" To \"Z\": r = 1", "End Select"]],
   ["r", "1", ["Dim s As String, r As Long", "s = \"n\"", "Select Case s", "Case Is <= \"M\": r = 2", "Case Is > \"M\": r = 1", "End Select"]],
+];
+
+// Arrays without a lower bound start at 1 under Option Base 1.
+const BASE_ONE = [
+  ["LBound(a) & UBound(a)", "110", ["Dim a(10)"]],
+  ["LBound(m, 2) & UBound(m, 2)", "14", ["Dim m(3, 4) As Long"]],
+  ["LBound(a)", "0", ["Dim a(0 To 2)"]],
+  ["LBound(a) & UBound(a)", "15", ["Dim a() As Long", "ReDim a(5)"]],
+  ["a(0)", { error: 9 }, ["Dim a(3)"]],
 ];
 
 function moduleOf(rows, header) {
@@ -221,3 +248,4 @@ function checkTable(name, rows, header) {
 
 checkTable("binary", BINARY_COMPARE, []);
 checkTable("text", TEXT_COMPARE, ["Option Compare Text"]);
+checkTable("base one", BASE_ONE, ["Option Base 1"]);
