@@ -129,7 +129,10 @@ const std::string* arrayElementType(std::string_view text, const TPelmoraGlb& na
     else if (c == ']') --depth;
     else if (depth == 0) return nullptr;  // "a[1].x", "a[1](2)"
   }
-  const std::string* type = names.getArrayType(std::string(text.substr(0, open)));
+  // A class's own array ("this.items[i]") too.
+  std::string_view array = text.substr(0, open);
+  if (array.starts_with("this.")) array.remove_prefix(5);
+  const std::string* type = names.getArrayType(std::string(array));
   return type && !type->empty() ? type : nullptr;
 }
 

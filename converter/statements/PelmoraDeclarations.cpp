@@ -2,6 +2,7 @@
 // arrays allocated with "new Array", multi-dimensional ones level by level.
 #include <algorithm>
 
+#include "expr/PelmoraClassNames.h"
 #include "expr/PelmoraValueKinds.h"
 #include "lexer/PelmoraWords.h"
 #include "statements/PelmoraTranslator.h"
@@ -188,6 +189,7 @@ void TPelmoraTranslator::translateDim() {
       if (!notedBounds) notedBounds = noteArrayBounds(lower);
     };
     if (exactArray) {
+      if (keyword == "ReDim") name = classArrayReference(name);
       const bool makesObjects = createdWithNew || m_oNames.isTypeName(declaredType);
       translateExactArray(keyword == "ReDim", preserve, name, declaredType, makesObjects, exactBounds);
     } else if (boundsText.empty()) {
@@ -241,6 +243,13 @@ bool TPelmoraTranslator::readMemberPath(std::string& name) {
     name += ln.getToken(true);
   }
   return ln.peek() == "(";
+}
+
+// In a class module, "this.items" for a ReDim of the class's own array.
+std::string TPelmoraTranslator::classArrayReference(const std::string& name) const {
+  const TClassNames* names = m_oNames.getClassNames();
+  const TClassMember* member = names ? names->memberReached(name, true) : nullptr;
+  return member && member->oAccess == TMemberAccess::Value ? "this." + member->sName : name;
 }
 
 // Exact mode: the bounds of "(1 To 5, n)" as the runtime's Dim takes them,

@@ -153,6 +153,7 @@ class TPelmoraTranslator {
   void translateCase(const std::string& selector, TValueKind selectorKind, int clauseIndex);
   static std::string parenthesizeCaseValue(const std::string& value);
   std::string readExactBounds();
+  std::string classArrayReference(const std::string& name) const;
   bool readMemberPath(std::string& name);
   void translateArrayMember(const std::string& typeName, const std::string& member,
                             const std::string& memberType, const std::string& bounds);
