@@ -296,7 +296,9 @@ void TPelmoraTranslator::translateExactArray(bool redim, bool preserve, const st
   const std::string comment = declaredType.empty() ? "" : " // " + declaredType;
   const bool declared = member || m_oNames.isArrayName(name);
   if (!redim) {
-    writeLine("var ", name, " = VBA.Dim(", start, bounds, ");", comment);
+    // As a variable's: made once in a loop.
+    writeLine("var ", name, " = ", isInsideLoop() ? name + " ?? " : "", "VBA.Dim(", start, bounds, ");",
+              comment);
   } else {
     noteByRefAssignment(name);
     writeLine(declared ? "" : "var ", name, " = VBA.", preserve ? "ReDimPreserve(" : "ReDim(", name,

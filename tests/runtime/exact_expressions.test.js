@@ -157,6 +157,7 @@ const BINARY_COMPARE = [
   ["a(1) & UBound(a)", "x3", ["Dim a() As String", "ReDim a(2)", "a(1) = \"x\"", "ReDim Preserve a(3)"]],
   ["a(3)", "0", ["Dim a() As Long", "ReDim a(1 To 2)", "ReDim Preserve a(1 To 3)"]],
   ["UBound(x) & x(4)", "4", ["ReDim x(4)"]],
+  ["a(1)", "3", ["Dim i As Integer", "For i = 1 To 3", "Dim a(1) As Long", "a(1) = a(1) + 1", "Next"]],
   ["a(1) & a(2) & TypeName(a(2)) & s(2)", "21Integer1", ["Dim a(2) As Integer, s(2) As String", "a(1) = 2.5", "s(2) = a(1) + 1", "a(2) = Len(s(2))", "s(2) = a(2)"]],
   ["TypeName(s(2))", "String", ["Dim s(2) As String", "s(2) = 3"]],
   ["a(1)", { error: 6 }, ["Dim a(2) As Byte", "a(1) = 256"]],
