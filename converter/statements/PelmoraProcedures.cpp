@@ -116,6 +116,7 @@ std::string TPelmoraTranslator::translateParameters() {
       type = m_oExpr.getName();
     }
     if (keepsNotes() && bare == full) m_oNames.declareVariable(bare, type);
+    if (m_bExact && bare != full) m_oNames.declareArrayType(bare, type);
     if (keepsNotes() && optional && ln.peek() != "=" && kindOfType(type) != TValueKind::Unknown) {
       if (m_bExact)
         text += " = " + std::string(startValueOfType(type));

@@ -28,3 +28,7 @@ function Fill(n) {
   }
   Erase(names, scratch);
 }
+function Grow(list, n) {
+  list = VBA.ReDimPreserve(list, 0, n);
+  list[n] = CLng(n / 2);
+}

@@ -28,3 +28,6 @@ function Fill(n) {
   }
   Erase(names, scratch);
 }
+function Grow(list, n) {
+  list[n] = n / 2;
+}

@@ -22,3 +22,7 @@ Sub Fill(ByVal n As Long)
   Next
   Erase names, scratch
 End Sub
+Sub Grow(list() As Long, ByVal n As Long)
+  ReDim Preserve list(n)
+  list(n) = n / 2
+End Sub

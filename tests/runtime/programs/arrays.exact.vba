@@ -66,7 +66,18 @@ Sub Main()
   End With
   Debug.Print "Games: " & t(1).Games(3) & " " & t(0).Games(3) & ", players: " & t(1).Players(2) & " " & t(0).Players(0) & " " & UBound(t(1).Players)
 
+  Dim counts() As Long
+  ReDim counts(1)
+  Grow counts, 3
+  Debug.Print "Grown: " & UBound(counts) & " " & counts(3)
+
   ReDim grid(2, 3)
   grid(2, 3) = "x"
   Debug.Print "Grid: " & UBound(grid, 1) & " " & UBound(grid, 2) & " " & grid(2, 3)
+End Sub
+
+' An array passed to a procedure is the caller's: ReDim Preserve grows it.
+Sub Grow(list() As Long, ByVal n As Long)
+  ReDim Preserve list(n)
+  list(n) = n / 2
 End Sub
