@@ -29,19 +29,9 @@ bool isArrayOfOneNumber(std::string_view value) {
 // A sum, difference or product as the exact writer writes one ("n + 1"),
 // outside any string or call.
 bool isArithmetic(std::string_view value) {
-  int depth = 0;
-  bool quoted = false;
-  for (size_t i = 0; i + 2 < value.size(); ++i) {
-    const char c = value[i];
-    if (c == '"') quoted = !quoted;
-    if (quoted) continue;
-    if (c == '(' || c == '[') ++depth;
-    if (c == ')' || c == ']') --depth;
-    const char op = value[i + 1];
-    if (depth == 0 && c == ' ' && (op == '+' || op == '-' || op == '*') && value[i + 2] == ' ')
-      return true;
-  }
-  return false;
+  return findTopLevel(value, " + ") != std::string_view::npos ||
+         findTopLevel(value, " - ") != std::string_view::npos ||
+         findTopLevel(value, " * ") != std::string_view::npos;
 }
 
 }  // namespace
