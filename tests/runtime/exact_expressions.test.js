@@ -153,6 +153,7 @@ const BINARY_COMPARE = [
   ["LBound(a) & UBound(a) & \"[\" & a(5) & \"]\"", "15[]", ["Dim a(1 To 5) As String"]],
   ["UBound(m, 1) & UBound(m, 2) & m(5, 3)", "5380", ["Dim m(1 To 5, 1 To 3)", "m(5, 3) = 80"]],
   ["m(Len(\"ab\"), UBound(m, 2))", "7", ["Dim m(2, 2) As Long", "m(2, 2) = 7"]],
+  ["m(Len(\"a,b\") - 1, 1)", "7", ["Dim m(2, 2) As Long", "m(2, 1) = 7"]],
   ["a(1) & UBound(a)", "3", ["Dim a() As String", "ReDim a(2)", "a(1) = \"x\"", "ReDim a(3)"]],
   ["a(1) & UBound(a)", "x3", ["Dim a() As String", "ReDim a(2)", "a(1) = \"x\"", "ReDim Preserve a(3)"]],
   ["a(3)", "0", ["Dim a() As Long", "ReDim a(1 To 2)", "ReDim Preserve a(1 To 3)"]],
