@@ -120,11 +120,16 @@ void TPelmoraTranslator::translateDim() {
     std::string exactBounds;
     const bool exactArray = m_bExact && ln.peek() == "(";
     if (exactArray) {
-      exactBounds = readExactBounds();
+      std::string subscripts;
+      exactBounds = readExactBounds(&subscripts);
       // "ReDim t(1).Items(n)": a member of an element.
       if (ln.peek() == ".") {
-        writeForManualWork(ln.getLineFrom(start));
-        return;
+        name = classArrayReference(name) + subscripts;
+        if (keyword != "ReDim" || subscripts.empty() || !readMemberPath(name)) {
+          writeForManualWork(ln.getLineFrom(start));
+          return;
+        }
+        exactBounds = readExactBounds();
       }
     } else if (ln.peek() == "(") {
       const std::string marked = m_oExpr.getBalancedParentheses(true);
@@ -254,17 +259,21 @@ std::string TPelmoraTranslator::classArrayReference(const std::string& name) con
 
 // Exact mode: the bounds of "(1 To 5, n)" as the runtime's Dim takes them,
 // each after ", ": "[1, 5]" for 1 To 5, "n" for 0 To n, "[1, n]" under
-// Option Base 1.
-std::string TPelmoraTranslator::readExactBounds() {
+// Option Base 1. The same list read as indexes goes to `subscripts`
+// ("[n]"), empty where a bound has a To.
+std::string TPelmoraTranslator::readExactBounds(std::string* subscripts) {
   TPelmoraLine& ln = line();
   ln.skipToken();  // (
   std::string bounds;
   while (!ln.peek().empty() && ln.peek() != ")") {
     std::string lower = m_oExpr.getExpression();
     std::string upper;
+    if (subscripts) *subscripts += "[" + lower + "]";
     if (ln.peek() == "To") {
       ln.skipToken();
       upper = m_oExpr.getExpression();
+      if (subscripts) subscripts->clear();
+      subscripts = nullptr;
     } else if (m_oNames.isOptionBaseOne()) {
       upper = std::move(lower);
       lower = "1";

@@ -152,7 +152,7 @@ class TPelmoraTranslator {
   void translateSelect();
   void translateCase(const std::string& selector, TValueKind selectorKind, int clauseIndex);
   static std::string parenthesizeCaseValue(const std::string& value);
-  std::string readExactBounds();
+  std::string readExactBounds(std::string* subscripts = nullptr);
   std::string classArrayReference(const std::string& name) const;
   bool readMemberPath(std::string& name);
   void translateArrayMember(const std::string& typeName, const std::string& member,

@@ -19,7 +19,7 @@ function Fill(n) {
   totals[i] = totals[i] + 1;
   names[1] = CStr(n);
   grid[1][0] = CLng(2.5);
-  // ReDim orders(1).Notes(2); // <<<!!! Manual modification necessary!
+  orders[1].Notes = VBA.ReDim(orders[1].Notes, "", 2);
   // With orders[0]
   orders[0].Notes = VBA.ReDim(orders[0].Notes, "", n);
   orders[0].Lines[1] = 2.5;

@@ -56,9 +56,7 @@ Sub Main()
   t(1).Points = 3
   Debug.Print "Team: " & t(1).Name & " " & t(1).Points & ", " & t(0).Points
   t(1).Games(3) = 2
-  With t(1)
-    ReDim .Players(1 To 2)
-  End With
+  ReDim t(1).Players(1 To 2)
   t(1).Players(2) = "Ann"
   With t(0)
     ReDim .Players(0)
