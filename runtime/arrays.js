@@ -13,6 +13,9 @@
 //               is not one of Dim's
 //   VBA.Copy(v)  an array copied as VBA copies on assignment; any other
 //               value as it is
+//   VBA.DimMember(prototype, name, start, bound…)   an array member of a
+//               Type: each record gets its own array, made as Dim makes
+//               one, when the member is first read
 // The arrays the runtime hands out are JavaScript arrays that can also be
 // called with an index, parts(i), as VBA indexes them. A declared array
 // reads and writes as VBA numbers it: a[5][1] and a(5, 1) are VBA's
@@ -252,6 +255,22 @@ function copiedItems(state, shape, depth) {
   return state.items.map((row) => dimensionProxy(shape, depth + 1, copiedItems(dimensions.get(row), shape, depth + 1)));
 }
 
+// A member of the prototype that every record of the Type shares until
+// the record gets its own value: its own array on the first read.
+function DimMember(prototype, name, start, ...bounds) {
+  const own = (record, value) =>
+    Object.defineProperty(record, name, { value, writable: true, enumerable: true, configurable: true })[name];
+  Object.defineProperty(prototype, name, {
+    get() {
+      return own(this, Dim(start, ...bounds));
+    },
+    set(value) {
+      own(this, value);
+    },
+    configurable: true,
+  });
+}
+
 // Array(…) called as a function is VBA's: an array of its arguments,
 // also for one number. new Array(n) stays JavaScript's.
 function VbaArray(...items) {
@@ -321,4 +340,4 @@ keepConstructor(VbaArray, JsArray);
 const ARRAY_NAMES = { Array: VbaArray, UBound, LBound, Filter, Erase };
 
 // Members of the VBA namespace only: exact output declares arrays with them.
-const ARRAY_MEMBERS = { Dim, ReDim, ReDimPreserve, Copy };
+const ARRAY_MEMBERS = { Dim, ReDim, ReDimPreserve, Copy, DimMember };

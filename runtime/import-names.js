@@ -26,7 +26,7 @@
   Switch, DoEvents, VbaDate, VbaError, WithEvents, RaiseEvent, Left$, Right$, Mid$, Trim$, LTrim$, RTrim$, UCase$, LCase$,
   Space$, String$, Chr$, ChrW$, Str$, Hex$, Oct$, Format$, IntDiv, Mod, Pow, And, Or, Xor, Not, Eqv,
   Imp, Concat, Add, Sub, Mul, Div, Neg, Eq, Ne, Lt, Gt, Le, Ge, DateLiteral, Dim, ReDim, ReDimPreserve,
-  Copy, Caught, Missing, ByRef, ByRefAt, ByVal, MidSet, LSet, RSet, SetItem, SetMemberItem, Application, WorksheetFunction, Range,
+  Copy, DimMember, Caught, Missing, ByRef, ByRefAt, ByVal, MidSet, LSet, RSet, SetItem, SetMemberItem, Application, WorksheetFunction, Range,
   Union, Intersect, CVErr, IsError, xlErrNull, xlErrDiv0, xlErrValue, xlErrRef, xlErrName, xlErrNum, xlErrNA,
   RGB, xlUp, xlDown, xlToLeft, xlToRight, xlAscending, xlDescending, xlYes, xlNo, xlGuess, xlValues,
   xlFormulas, xlWhole, xlPart, xlByRows, xlByColumns, xlNext, xlPrevious, xlShiftUp, xlShiftDown,

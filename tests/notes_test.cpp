@@ -403,7 +403,31 @@ TEST(NoteCatalogue, IdentifiersStayAsTheyAre) {
                                    "option-compare-text", "byref-assignment",
                                    "array-of-one-number", "not-grouping",
                                    "optional-parameter-default", "class-terminate",
-                                   "new-at-declaration", "resume-in-block"}));
+                                   "new-at-declaration", "unchecked-overflow",
+                                   "resume-in-block"}));
+}
+
+// Exact mode converts on assignment, but leaves whole-number arithmetic
+// assigned to a whole-number variable unchecked, and says so.
+TEST(ExactNotes, ArithmeticAssignedToAWholeNumberIsNotedAsUnchecked) {
+  const std::vector<std::string> vba = {
+      "Sub S(ByVal s As String)",
+      "  Dim n As Long, i As Integer, d As Double, k As Long",
+      "  n = n + 1",
+      "  i = (i - 1) * 2",
+      "  n = 5: n = k: n = Len(s): d = d + 1: i = 2.5 + n",
+      "  n = n \\ 2",
+      "End Sub"};
+  TModuleOptions exact;
+  exact.bExact = true;
+  const TPelmoraConversion conversion = TPelmora::convertWithNotes(vba, exact);
+  std::vector<std::pair<int32_t, std::string>> got;
+  for (const TPelmoraNote& note : conversion.lstNotes) got.emplace_back(note.iSourceLine, note.sSentence);
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[0].first, 3);
+  EXPECT_NE(got[0].second.find("As Long"), std::string::npos) << got[0].second;
+  EXPECT_EQ(got[1].first, 4);
+  EXPECT_NE(got[1].second.find("As Integer"), std::string::npos) << got[1].second;
 }
 
 // Resume finds the statements at the procedure's level only: where a block

@@ -90,3 +90,29 @@ bool isValidUtf8(std::string_view s) {
   }
   return true;
 }
+
+size_t findTopLevel(std::string_view text, std::string_view what, size_t from) {
+  int depth = 0;
+  bool quoted = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '"') quoted = !quoted;
+    if (quoted) continue;
+    if (depth == 0 && i >= from && text.substr(i).starts_with(what)) return i;
+    if (c == '(' || c == '[') ++depth;
+    if (c == ')' || c == ']') --depth;
+  }
+  return std::string_view::npos;
+}
+
+std::vector<std::string_view> splitTopLevel(std::string_view list) {
+  std::vector<std::string_view> parts;
+  size_t from = 0;
+  for (size_t comma = findTopLevel(list, ","); comma != std::string_view::npos;
+       comma = findTopLevel(list, ",", from)) {
+    parts.push_back(trimView(list.substr(from, comma - from)));
+    from = comma + 1;
+  }
+  parts.push_back(trimView(list.substr(from)));
+  return parts;
+}

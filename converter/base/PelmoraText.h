@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 inline bool isBlank(char c) { return static_cast<unsigned char>(c) <= 0x20; }
 
@@ -31,3 +32,11 @@ inline size_t utf8Length(unsigned char lead) {
 
 // True when s is well-formed UTF-8 (no overlongs, surrogates or values past U+10FFFF).
 bool isValidUtf8(std::string_view s);
+
+// Where `what` first occurs in `text` from `from` on outside parentheses,
+// brackets and string literals; npos where it does not.
+size_t findTopLevel(std::string_view text, std::string_view what, size_t from = 0);
+
+// The parts of a list "a, f(b, c), \"d,e\"" split at the commas outside
+// parentheses, brackets and string literals, each trimmed.
+std::vector<std::string_view> splitTopLevel(std::string_view list);

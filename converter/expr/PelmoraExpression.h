@@ -139,6 +139,8 @@ class TPelmoraExpression {
   // An argument list read argument by argument, in exact mode.
   std::string getCallList(const std::string& callee);
   static std::string setBrackets(const std::string& text);
+  // Exact mode: "(f(i), j)" becomes "[f(i)][j]", whatever the indexes hold.
+  static std::string subscripts(std::string_view list);
   // "." and the member name, the innermost With object in front; the line
   // remembers a member that has none.
   std::string getWithMember();

@@ -78,6 +78,20 @@ bool TExpressionShape::finishExact(TPelmoraNoteCollector& notes, bool compareTex
   return true;
 }
 
+std::string TExpressionShape::exactComparison(std::string_view token, TValueKind leftKind,
+                                              std::string_view left, TValueKind rightKind,
+                                              std::string_view right, bool compareText) {
+  if (!comparisonOf(token)) return {};
+  TExpressionShape shape;
+  shape.addOperand(leftKind, left);
+  shape.addOperator(token);
+  shape.addOperand(rightKind, right);
+  // A comparison gives no note in exact mode.
+  shape.m_bCompareText = compareText;
+  shape.m_bExact = true;
+  return shape.parseBinary(0).text;
+}
+
 // Prefixes, an operand, then operators each followed by the same; every
 // operator one the exact writer knows. Each prefix is a level of recursion
 // when the level is grouped, so a run of them is bounded; so are the
@@ -150,8 +164,13 @@ TExpressionShape::TValue TExpressionShape::parseUnary() {
 
 namespace {
 
+// A number literal other than zero: dividing by it never stops VBA.
 bool isNonZeroLiteral(std::string_view text) {
-  return isWholeNumberLiteral(text) && text.find_first_not_of("0+-") != std::string_view::npos;
+  if (!isNumberLiteral(text)) return false;
+  const size_t hex = text.find("0x");
+  const std::string_view digits =
+      hex != std::string_view::npos ? text.substr(hex + 2) : text.substr(0, text.find_first_of("eE"));
+  return digits.find_first_not_of("0+-.") != std::string_view::npos;
 }
 
 // "(a - b)" as an argument needs no parentheses of its own: the text
@@ -229,7 +248,8 @@ TExpressionShape::TValue TExpressionShape::combine(TOperator op, TValue left, TV
     }
     case TOperator::Divide:
       if (!m_bExact) return {K::Number, false, {}, kAtom};
-      if (bothNumeric) return infix(K::Number, left, " / ", right, 13);
+      // The script's / gives Infinity where VBA stops with Division by zero.
+      if (bothNumeric && isNonZeroLiteral(right.text)) return infix(K::Number, left, " / ", right, 13);
       return runtimeCall(K::Number, "Div", left, right);
     case TOperator::IntegerDivide:
       if (m_bExact) return runtimeCall(K::WholeNumber, "IntDiv", left, right);

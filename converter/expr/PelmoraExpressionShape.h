@@ -49,6 +49,13 @@ class TExpressionShape {
   bool finishExact(TPelmoraNoteCollector& notes, bool compareText, std::string& text,
                    TValueKind& kind);
 
+  // Exact mode: "left token right" written as a level's comparison is
+  // written, for the comparisons a statement makes itself (each Case value
+  // with the Select's). Empty for a token that is no comparison of VBA's.
+  static std::string exactComparison(std::string_view token, TValueKind leftKind,
+                                     std::string_view left, TValueKind rightKind,
+                                     std::string_view right, bool compareText);
+
  private:
   enum class TItemType : uint8_t { Operand, Operator, Not, Sign };
   struct TItem {

@@ -65,6 +65,15 @@ const std::string* TPelmoraGlb::getDeclaredType(const std::string& name) const {
   return nullptr;
 }
 
+// Beside the variables' types, under a key that no name can be.
+void TPelmoraGlb::declareArrayType(const std::string& name, const std::string& type) {
+  declareVariable("()" + name, type);
+}
+
+const std::string* TPelmoraGlb::getArrayType(const std::string& name) const {
+  return getDeclaredType("()" + name);
+}
+
 void TPelmoraGlb::addByRefParameter(const std::string& name) {
   m_byRefParameters.push_back(asciiLower(name));
 }

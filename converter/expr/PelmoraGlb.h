@@ -43,6 +43,10 @@ class TPelmoraGlb {
   void declareVariable(const std::string& name, const std::string& type);
   // The declared type, the local one first; nullptr for a name never declared.
   const std::string* getDeclaredType(const std::string& name) const;
+  // The element type of an array ("Long"; "" for Variant), kept as declared
+  // types are; nullptr for an array whose declaration was not seen.
+  void declareArrayType(const std::string& name, const std::string& type);
+  const std::string* getArrayType(const std::string& name) const;
 
   // The module's Subs, Functions and Properties, compared without regard to
   // letter case.

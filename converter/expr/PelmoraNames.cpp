@@ -50,7 +50,7 @@ std::string TPelmoraExpression::getName(bool iAfterDot) {
   if (m_oLine.peek() == "(") {
     std::string list = plainName ? getCallList(result) : getExpressionList();
     if (m_bExact && m_oNames.isOptionCompareText()) list = withTextCompare(result, std::move(list));
-    if (m_oNames.isArrayName(identifier)) list = setBrackets(list);
+    if (m_oNames.isArrayName(identifier)) list = m_bExact ? subscripts(list) : setBrackets(list);
     result += list;
   } else if (plainName && isModuleProcedure(result)) {
     // VBA calls a procedure of the module named without an argument list,
@@ -215,6 +215,20 @@ std::string TPelmoraExpression::setBrackets(const std::string& text) {
     inner = std::move(split);
   }
   return trace.exit("[" + inner + "]");
+}
+
+std::string TPelmoraExpression::subscripts(std::string_view list) {
+  if (list.size() < 2 || list.front() != '(' || list.back() != ')') return setBrackets(std::string(list));
+  const std::string_view inner = list.substr(1, list.size() - 2);
+  // "a()" names the whole array.
+  if (trimView(inner).empty()) return {};
+  std::string result;
+  for (const std::string_view index : splitTopLevel(inner)) {
+    result += '[';
+    result += index;
+    result += ']';
+  }
+  return result;
 }
 
 std::string TPelmoraExpression::getBalancedParentheses(bool markTo) {

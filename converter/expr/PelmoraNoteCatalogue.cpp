@@ -51,6 +51,10 @@ constexpr TNoteText kNotes[] = {
     {TNoteKind::FunctionResultBoolean, "function-result-default",
      "VBA starts this procedure's Boolean result at False; here {2} starts as \"\", so a path that "
      "never assigns it returns \"\" instead of False."},
+    {TNoteKind::UncheckedOverflow, "unchecked-overflow",
+     "VBA stops with Overflow (run-time error 6) when a value assigned As {1} passes the "
+     "type's range (2,147,483,647 for a Long, 32,767 for an Integer); the arithmetic written "
+     "here is not checked and goes on past it."},
     {TNoteKind::ArrayUpperBound, "array-upper-bound",
      "VBA's Dim a(10) holds 11 elements, a(0) to a(10); the new Array(10) written here holds "
      "10, so UBound gives 9 and loops up to it miss the last one."},

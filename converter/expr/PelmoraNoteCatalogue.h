@@ -21,6 +21,7 @@ enum class TNoteKind : uint8_t {
   DeclaredDate,
   FunctionResultNumber,   // {1}: the type, {2}: the return variable
   FunctionResultBoolean,  // {2}: the return variable
+  UncheckedOverflow,      // {1}: the type, "Long"
   ArrayUpperBound,
   ArrayLowerBound,
   OptionBase,

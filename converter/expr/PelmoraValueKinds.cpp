@@ -120,9 +120,26 @@ std::string_view assignmentConversion(std::string_view typeName, TValueKind valu
   return row->conversion;
 }
 
+const std::string* arrayElementType(std::string_view text, const TPelmoraGlb& names) {
+  const size_t open = text.find('[');
+  if (open == std::string_view::npos || open == 0 || text.back() != ']') return nullptr;
+  int depth = 0;
+  for (const char c : text.substr(open)) {
+    if (c == '[') ++depth;
+    else if (c == ']') --depth;
+    else if (depth == 0) return nullptr;  // "a[1].x", "a[1](2)"
+  }
+  // A class's own array ("this.items[i]") too.
+  std::string_view array = text.substr(0, open);
+  if (array.starts_with("this.")) array.remove_prefix(5);
+  const std::string* type = names.getArrayType(std::string(array));
+  return type && !type->empty() ? type : nullptr;
+}
+
 TValueKind kindOfName(std::string_view text, const TPelmoraGlb& names) {
   // Exact mode's cell parameters and Static variables keep their types.
   if (const std::string_view variable = names.exactVariable(text); !variable.empty()) text = variable;
+  if (const std::string* type = arrayElementType(text, names)) return kindOfType(*type);
   const size_t open = text.find('(');
   if (open != std::string_view::npos) {
     // One call and nothing after it: "Len(s)", not "Len(s).x" or "a[1]".

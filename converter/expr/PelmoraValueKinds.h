@@ -42,6 +42,11 @@ std::string typeSpelling(std::string_view typeName);
 // function whose result is known ("Len(s)" is a whole number).
 TValueKind kindOfName(std::string_view text, const TPelmoraGlb& names);
 
+// The element type of "a[i][j]" (or a class's "this.a[i]"), an element of
+// an array declared with a type ("Long"); nullptr for anything else,
+// Variant elements too.
+const std::string* arrayElementType(std::string_view text, const TPelmoraGlb& names);
+
 // The type a type character after a name declares ("%" gives "Integer",
 // "$" "String"), or "" for any other token. The tokenizer gives "!" as ".",
 // the member access it is elsewhere.

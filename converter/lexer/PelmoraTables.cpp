@@ -34,8 +34,9 @@ constexpr TokenPattern kTokenPatterns[] = {
     // and "a&b" keep their operator.
     {TTokenType::Id, R"([\p{L}_][\p{L}\p{N}_]*(\$|[%&!#@](?=[ \t),:=(]|$))?)"},
     {TTokenType::Date,
-     R"((?i)#(\d+/\d+/\d+( +\d{1,2}:\d{2}(:\d{2})?( *[AP]M)?)?|\d{1,2}:\d{2}(:\d{2})?( *[AP]M)?|)"
-     R"(\d{4}-\d{1,2}-\d{1,2}|(Jan(uary)?|Feb(ruary)?|Mar(ch)?|Apr(il)?|May|June?|July?|Aug(ust)?|)"
+     R"((?i)#((\d+/\d+/\d+|\d{4}-\d{1,2}-\d{1,2})( +\d{1,2}:\d{2}(:\d{2})?( *[AP]M)?)?|)"
+     R"(\d{1,2}:\d{2}(:\d{2})?( *[AP]M)?|)"
+     R"((Jan(uary)?|Feb(ruary)?|Mar(ch)?|Apr(il)?|May|June?|July?|Aug(ust)?|)"
      R"(Sep(t|tember)?|Oct(ober)?|Nov(ember)?|Dec(ember)?) +\d{1,2}, *\d{4})#)"},
     {TTokenType::Num, R"(((\d+\.?\d*)|(\.\d+))([eE][-+]?\d+)?[&#%!@]?)"},
     {TTokenType::Hex, R"(&H[a-fA-F0-9]+[&^%]?)"},

@@ -17,7 +17,7 @@ TPelmoraConversion convertClassModule(const std::vector<std::string>& lstVBACode
                                       bool exact, const TProjectNames* project) {
   TPreparedSource source;
   source.cleanup(lstVBACode);
-  TClassOutline outline = outlineClass(source);
+  TClassOutline outline = outlineClass(source, exact);
   if (outline.sName.empty())
     outline.sName = fallbackName.empty() ? kDefaultClassName : fallbackName;
   outline.oNames.setClassName(outline.sName);

@@ -50,8 +50,8 @@ std::string attributeValue(std::string_view text) {
 
 class TOutlineReader {
  public:
-  TOutlineReader(const TPreparedSource& source, TClassOutline& outline)
-      : m_oSource(source), m_oOutline(outline) {}
+  TOutlineReader(const TPreparedSource& source, TClassOutline& outline, bool exact)
+      : m_oSource(source), m_oOutline(outline), m_bExact(exact) {}
 
   void read();
 
@@ -82,6 +82,7 @@ class TOutlineReader {
   TClassProcedure m_oProcedure;  // the open procedure
   int32_t m_iProcedureLine = -1;
   bool m_bPrivate = false;     // the module-level line being read declares Private members
+  bool m_bExact;
   bool m_bStatements = false;  // a procedure has a statement in its body
   // Lower-case property name -> its Let and Set header lines.
   std::map<std::string, TClassOutline::TLetSetPair> m_setters;
@@ -298,7 +299,12 @@ void TOutlineReader::readProcedureStatements(bool afterHeader) {
       m_oLine.skipToken();
       std::vector<std::string> names;
       readDeclarators(names);
-      for (const std::string& name : names) m_oProcedure.lstLocals.push_back(asciiLower(name));
+      for (const std::string& name : names) {
+        // VBA's ReDim of one of the class's arrays sizes that array; exact
+        // mode keeps it so.
+        if (m_bExact && keyword == "ReDim" && m_oOutline.oNames.findMember(name)) continue;
+        m_oProcedure.lstLocals.push_back(asciiLower(name));
+      }
     }
     skipStatement();
   }
@@ -325,9 +331,9 @@ bool startsWithWordIgnoringCase(std::string_view text, std::string_view word) {
 
 }  // namespace
 
-TClassOutline outlineClass(const TPreparedSource& source) {
+TClassOutline outlineClass(const TPreparedSource& source, bool exact) {
   TClassOutline outline;
-  TOutlineReader(source, outline).read();
+  TOutlineReader(source, outline, exact).read();
   return outline;
 }
 

@@ -35,7 +35,8 @@ struct TClassOutline {
   TClassNames oNames;
 };
 
-TClassOutline outlineClass(const TPreparedSource& source);
+// `exact`: as exact mode reads the class (a ReDim of a field declares no local).
+TClassOutline outlineClass(const TPreparedSource& source, bool exact = false);
 
 // True when an attribute line names VB_PredeclaredId, VB_Creatable or
 // VB_Exposed, which only class modules carry.

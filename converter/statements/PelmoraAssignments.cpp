@@ -3,6 +3,7 @@
 #include "statements/PelmoraPatterns.h"
 #include "base/PelmoraText.h"
 #include "expr/PelmoraValueKinds.h"
+#include "lexer/PelmoraWords.h"
 
 namespace {
 
@@ -23,6 +24,14 @@ bool isSeparator(const std::string& token) { return token == "," || token == ";"
 bool isArrayOfOneNumber(std::string_view value) {
   if (!value.starts_with("Array(") || !value.ends_with(")")) return false;
   return isNumberLiteral(value.substr(6, value.size() - 7));
+}
+
+// A sum, difference or product as the exact writer writes one ("n + 1"),
+// outside any string or call.
+bool isArithmetic(std::string_view value) {
+  return findTopLevel(value, " + ") != std::string_view::npos ||
+         findTopLevel(value, " - ") != std::string_view::npos ||
+         findTopLevel(value, " * ") != std::string_view::npos;
 }
 
 }  // namespace
@@ -91,6 +100,7 @@ void TPelmoraTranslator::translateAssignment(const std::string* rereadSource) {
     } else {
       noteByRefAssignment(name);
       targetType = m_oNames.getDeclaredType(name);
+      if (!targetType) targetType = arrayElementType(name, m_oNames);
     }
     std::string prefix;
     if (ln.peek() == "New") {
@@ -105,6 +115,9 @@ void TPelmoraTranslator::translateAssignment(const std::string* rereadSource) {
       // The runtime's Array, called without new, is VBA's.
       if (value.starts_with("Array(")) prefix.clear();
       if (targetType) value = convertedForAssignment(*targetType, std::move(value));
+      // VBA copies an array on assignment.
+      if (m_oNames.isArrayName(value) || (m_oNames.isArrayName(name) && isWord(value)))
+        value = "VBA.Copy(" + value + ")";
     }
     if (!prefix.empty() && isArrayOfOneNumber(value)) addNote(TNoteKind::ArrayOfOneNumber);
     if (inClass() && prefix == "new " && !value.ends_with(')')) value += "()";
@@ -132,10 +145,17 @@ void TPelmoraTranslator::translateAssignment(const std::string* rereadSource) {
 
 // VBA converts a value to the variable's declared type on assignment:
 // "i = 2.5" with i As Integer gives "i = CInt(2.5)", which rounds to even
-// and raises Overflow or Type mismatch as VBA does.
+// and raises Overflow or Type mismatch as VBA does. Arithmetic on whole
+// numbers stays as written ("n = n + 1"), its overflow unchecked.
 std::string TPelmoraTranslator::convertedForAssignment(const std::string& type, std::string value) {
-  const std::string_view conversion = assignmentConversion(type, m_oExpr.getLastKind(), value);
-  if (conversion.empty()) return value;
+  const TValueKind kind = m_oExpr.getLastKind();
+  const std::string_view conversion = assignmentConversion(type, kind, value);
+  if (conversion.empty()) {
+    if (kind == TValueKind::WholeNumber && kindOfType(type) == TValueKind::WholeNumber &&
+        isArithmetic(value))
+      addNote(TNoteKind::UncheckedOverflow, typeSpelling(type));
+    return value;
+  }
   return std::string(conversion) + "(" + value + ")";
 }
 

@@ -78,7 +78,7 @@ void TPelmoraTranslator::translateCase(const std::string& selector, TValueKind s
   // Each value is compared with the selector.
   const auto readValue = [&] {
     std::string value = m_oExpr.getExpression();
-    if (m_oNames.isOptionCompareText() &&
+    if (!m_bExact && m_oNames.isOptionCompareText() &&
         (selectorKind == TValueKind::String || m_oExpr.getLastKind() == TValueKind::String))
       addNote(TNoteKind::CompareTextComparison);
     return value;
@@ -94,17 +94,25 @@ void TPelmoraTranslator::translateCase(const std::string& selector, TValueKind s
     while (!ln.peek().empty() && ln.peek() != ":") {
       if (ln.peek() == "Is") ln.skipToken();
       if (isTokenType(TTokenType::Op) && ln.peek() != "-" && ln.peek() != "+") {
-        const std::string op = fixOperators(ln.getToken(true));
+        const std::string token = ln.getToken(true);
         const std::string value = readValue();
-        condition += selector + " " + op + " " + parenthesizeCaseValue(value);
+        std::string exact = exactCaseComparison(token, selector, selectorKind, value);
+        condition += !exact.empty() ? exact
+                                    : selector + " " + fixOperators(token) + " " +
+                                          parenthesizeCaseValue(value);
       } else {
         const std::string value = readValue();
         if (ln.peek() == "To") {
           ln.skipToken();
+          const std::string lower = exactCaseComparison(">=", selector, selectorKind, value);
           const std::string upper = readValue();
-          condition += selector + " >= " + value + " && " + selector + " <= " + upper;
+          if (!lower.empty())
+            condition += lower + " && " + exactCaseComparison("<=", selector, selectorKind, upper);
+          else
+            condition += selector + " >= " + value + " && " + selector + " <= " + upper;
         } else {
-          condition += selector + " == " + parenthesizeCaseValue(value);
+          std::string exact = exactCaseComparison("=", selector, selectorKind, value);
+          condition += !exact.empty() ? exact : selector + " == " + parenthesizeCaseValue(value);
         }
       }
       if (ln.peek() == ",") {
@@ -122,6 +130,19 @@ void TPelmoraTranslator::translateCase(const std::string& selector, TValueKind s
     m_oConv.advance();
   }
   translateUntil({"Case", "End Select"}, TAtEnd::Fail);
+}
+
+// In exact mode a Case compares as VBA does (under Option Compare Text too):
+// the value just read, of the expression's last kind, with the selector.
+// Empty in the default mode.
+std::string TPelmoraTranslator::exactCaseComparison(std::string_view token,
+                                                    const std::string& selector,
+                                                    TValueKind selectorKind,
+                                                    const std::string& value) {
+  if (!m_bExact) return {};
+  return TExpressionShape::exactComparison(token, selectorKind, parenthesizeCaseValue(selector),
+                                           m_oExpr.getLastKind(), parenthesizeCaseValue(value),
+                                           m_oNames.isOptionCompareText());
 }
 
 std::string TPelmoraTranslator::parenthesizeCaseValue(const std::string& value) {

@@ -2,6 +2,7 @@
 // arrays allocated with "new Array", multi-dimensional ones level by level.
 #include <algorithm>
 
+#include "expr/PelmoraClassNames.h"
 #include "expr/PelmoraValueKinds.h"
 #include "lexer/PelmoraWords.h"
 #include "statements/PelmoraTranslator.h"
@@ -94,23 +95,43 @@ void TPelmoraTranslator::translateDim() {
   const std::string keyword = ln.getToken(true);
   bool notedStartValue = false;
   bool notedBounds = false;
+  bool preserve = false;
   while (true) {
     std::string name = ln.getToken(true);
+    if (name == "Preserve") preserve = true;
     if (name == "Preserve" || (name == "WithEvents" && inClass())) name = ln.getToken(true);
     // "Dim n%" declares an Integer as "Dim n As Integer" does. Read before
     // any look-ahead, which forgets the name's type character.
     std::string_view typeCharacterType;
     if (keepsNotes()) typeCharacterType = typeOfTypeCharacter(typeCharacterAfter(name, ln));
-    // A member ("ReDim .Items(n)", "ReDim o.Items(n)") is no variable.
+    // A member ("ReDim .Items(n)", "ReDim o.Items(n)") is no variable;
+    // exact mode sizes it.
     if (name == "." || memberFollows(ln)) {
-      writeForManualWork(ln.getLineFrom(start));
-      return;
+      if (!m_bExact || keyword != "ReDim" || !readMemberPath(name)) {
+        writeForManualWork(ln.getLineFrom(start));
+        return;
+      }
+      typeCharacterType = {};  // the "." was none
     }
 
     std::string boundsText;
     std::vector<std::string> bounds;
     std::vector<std::string> lower;
-    if (ln.peek() == "(") {
+    std::string exactBounds;
+    const bool exactArray = m_bExact && ln.peek() == "(";
+    if (exactArray) {
+      std::string subscripts;
+      exactBounds = readExactBounds(&subscripts);
+      // "ReDim t(1).Items(n)": a member of an element.
+      if (ln.peek() == ".") {
+        name = classArrayReference(name) + subscripts;
+        if (keyword != "ReDim" || subscripts.empty() || !readMemberPath(name)) {
+          writeForManualWork(ln.getLineFrom(start));
+          return;
+        }
+        exactBounds = readExactBounds();
+      }
+    } else if (ln.peek() == "(") {
       const std::string marked = m_oExpr.getBalancedParentheses(true);
       bounds = boundList(marked);
       if (keepsNotes()) lower = lowerBounds(marked);
@@ -173,7 +194,11 @@ void TPelmoraTranslator::translateDim() {
     const auto noteBounds = [&] {
       if (!notedBounds) notedBounds = noteArrayBounds(lower);
     };
-    if (boundsText.empty() && !userType && isStaticDeclaration()) {
+    if (exactArray) {
+      if (keyword == "ReDim") name = classArrayReference(name);
+      const bool makesObjects = createdWithNew || m_oNames.isTypeName(declaredType);
+      translateExactArray(keyword == "ReDim", preserve, name, declaredType, makesObjects, exactBounds);
+    } else if (boundsText.empty() && !userType && isStaticDeclaration()) {
       writeStaticVariable(name, std::string(startValueOfType(declaredType)), typeText);
     } else if (boundsText.empty()) {
       if (!userType && initialValue.empty() && !notedStartValue && !writesStartValue)
@@ -208,6 +233,100 @@ void TPelmoraTranslator::translateDim() {
     ln.skipToken();
   }
   nextStatement();
+}
+
+// Exact mode: "ReDim o.Items(n)" and, in a With block, "ReDim .Items(n)":
+// `name` ("o" or ".") becomes the member's path; false where it is no
+// member with bounds after it.
+bool TPelmoraTranslator::readMemberPath(std::string& name) {
+  TPelmoraLine& ln = line();
+  if (name == ".") {
+    const std::string with = m_oNames.getWithName();
+    if (with.empty() || with.front() == '.' || !isWord(ln.peek())) return false;
+    name = with + "." + ln.getToken(true);
+  }
+  while (memberFollows(ln)) {
+    name += ln.getToken(true);
+    if (!isWord(ln.peek())) return false;
+    name += ln.getToken(true);
+  }
+  return ln.peek() == "(";
+}
+
+// In a class module, "this.items" for a ReDim of the class's own array.
+std::string TPelmoraTranslator::classArrayReference(const std::string& name) const {
+  const TClassNames* names = m_oNames.getClassNames();
+  const TClassMember* member = names ? names->memberReached(name, true) : nullptr;
+  return member && member->oAccess == TMemberAccess::Value ? "this." + member->sName : name;
+}
+
+// Exact mode: the bounds of "(1 To 5, n)" as the runtime's Dim takes them,
+// each after ", ": "[1, 5]" for 1 To 5, "n" for 0 To n, "[1, n]" under
+// Option Base 1. The same list read as indexes goes to `subscripts`
+// ("[n]"), empty where a bound has a To.
+std::string TPelmoraTranslator::readExactBounds(std::string* subscripts) {
+  TPelmoraLine& ln = line();
+  ln.skipToken();  // (
+  std::string bounds;
+  while (!ln.peek().empty() && ln.peek() != ")") {
+    std::string lower = m_oExpr.getExpression();
+    std::string upper;
+    if (subscripts) *subscripts += "[" + lower + "]";
+    if (ln.peek() == "To") {
+      ln.skipToken();
+      upper = m_oExpr.getExpression();
+      if (subscripts) subscripts->clear();
+      subscripts = nullptr;
+    } else if (m_oNames.isOptionBaseOne()) {
+      upper = std::move(lower);
+      lower = "1";
+    }
+    bounds += ", ";
+    bounds += upper.empty() ? lower : "[" + lower + ", " + upper + "]";
+    if (ln.peek() != ",") break;
+    ln.skipToken();
+  }
+  if (ln.peek() == ")") ln.skipToken();
+  return bounds;
+}
+
+// Exact mode: an array with VBA's bounds, its elements at the element
+// type's start value, through the runtime: "var a = VBA.Dim(0, [1, 5], 3);",
+// "a = VBA.ReDim(a, 0, n);". The runtime's ReDim changes a declared array
+// in place and makes one of anything else (a ReDim that declares the name).
+void TPelmoraTranslator::translateExactArray(bool redim, bool preserve, const std::string& name,
+                                             const std::string& declaredType, bool makesObjects,
+                                             const std::string& bounds) {
+  // A member ("r.Items") is sized, never declared.
+  const size_t dot = name.rfind('.');
+  const bool member = dot != std::string::npos;
+  const std::string arrayName = member ? name.substr(dot + 1) : name;
+  std::string type = declaredType;
+  const std::string* known = m_oNames.getArrayType(arrayName);
+  if (type.empty() && redim && known) type = *known;
+  const std::string start = exactElementStart(type, makesObjects);
+  const std::string comment = declaredType.empty() ? "" : " // " + declaredType;
+  const bool declared = member || m_oNames.isArrayName(name);
+  if (!redim) {
+    // As a variable's: made once in a loop.
+    writeLine("var ", name, " = ", isInsideLoop() ? name + " ?? " : "", "VBA.Dim(", start, bounds, ");",
+              comment);
+  } else {
+    noteByRefAssignment(name);
+    writeLine(declared ? "" : "var ", name, " = VBA.", preserve ? "ReDimPreserve(" : "ReDim(", name,
+              ", ", start, bounds, ");", comment);
+  }
+  if (member) return;
+  if (!declared) m_oNames.declareName(name);
+  if (!known || !declaredType.empty()) m_oNames.declareArrayType(name, type);
+}
+
+// What the runtime's Dim starts each element at: the type's start value,
+// Empty for a Variant, a maker of records or objects.
+std::string TPelmoraTranslator::exactElementStart(const std::string& type, bool makesObjects) const {
+  if (makesObjects || m_oNames.isTypeName(type)) return "() => new " + type + "()";
+  const std::string_view start = startValueOfType(type);
+  return start.empty() ? "Empty" : std::string(start);
 }
 
 bool TPelmoraTranslator::isInsideLoop() const {

@@ -121,6 +121,7 @@ std::string TPelmoraTranslator::translateParameters() {
     if (keepsNotes() && bare == full) m_oNames.declareVariable(bare, type);
     if (m_bExact && takesAsCell(bare)) m_oNames.addCellParameter(bare);
     std::string defaultText;
+    if (m_bExact && bare != full) m_oNames.declareArrayType(bare, type);
     if (keepsNotes() && optional && ln.peek() != "=" && kindOfType(type) != TValueKind::Unknown) {
       if (m_bExact)
         defaultText = startValueOfType(type);

@@ -175,6 +175,17 @@ class TPelmoraTranslator {
   void translateSelect();
   void translateCase(const std::string& selector, TValueKind selectorKind, int clauseIndex);
   static std::string parenthesizeCaseValue(const std::string& value);
+  std::string readExactBounds(std::string* subscripts = nullptr);
+  std::string classArrayReference(const std::string& name) const;
+  bool readMemberPath(std::string& name);
+  void translateArrayMember(const std::string& typeName, const std::string& member,
+                            const std::string& memberType, const std::string& bounds);
+  std::string exactElementStart(const std::string& type, bool makesObjects) const;
+  void translateExactArray(bool redim, bool preserve, const std::string& name,
+                           const std::string& declaredType, bool makesObjects,
+                           const std::string& bounds);
+  std::string exactCaseComparison(std::string_view token, const std::string& selector,
+                                  TValueKind selectorKind, const std::string& value);
 
   // Loops.
   void translateFor();

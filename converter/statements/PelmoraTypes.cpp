@@ -23,10 +23,17 @@ void TPelmoraTranslator::translateType() {
     if (ln.atEnd()) raiseUnexpectedEnd(&block);
     ln.readNextAsMember();  // a member is named like a property after "."
     const std::string member = ln.getToken(true);
+    std::string bounds;
+    const bool arrayMember = m_bExact && !member.empty() && ln.peek() == "(";
+    if (arrayMember) bounds = readExactBounds();
     std::string memberType;
     if (ln.peek() == "As") {
       ln.skipToken();
       memberType = ln.peek();
+    }
+    if (arrayMember) {
+      translateArrayMember(typeName, member, memberType, bounds);
+      continue;
     }
     const bool userType = m_oNames.isTypeName(memberType);
     const std::string_view startValue = m_bExact && !userType ? startValueOfType(memberType) : "";
@@ -44,5 +51,19 @@ void TPelmoraTranslator::translateType() {
     m_oConv.advance();
   }
   ln.skipToken();  // End Type
+  m_oConv.advance();
+}
+
+// Exact mode: each record gets its own array, with VBA's bounds. The
+// member's name is an array's wherever it is read ("r.Items(2)" is
+// "r.Items[2]").
+void TPelmoraTranslator::translateArrayMember(const std::string& typeName, const std::string& member,
+                                              const std::string& memberType,
+                                              const std::string& bounds) {
+  const std::string comment = memberType.empty() ? "" : " // " + memberType;
+  writeLine("VBA.DimMember(", typeName, ".prototype, \"", member, "\", ",
+            exactElementStart(memberType, false), bounds, ");", comment);
+  m_oNames.addGlobalName(member);
+  m_oNames.declareArrayType(member, memberType);
   m_oConv.advance();
 }

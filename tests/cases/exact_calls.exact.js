@@ -42,7 +42,7 @@ function Tally(/*ByRef*/count) { // Long
 }
 function Main() {
   var n = 0; // Long
-  var list = new Array(3);
+  var list = VBA.Dim(0, 3); // Long
   var p = new Point();
   var s = ""; // String
   var d = null; // Object

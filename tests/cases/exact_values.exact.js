@@ -30,7 +30,7 @@ function Share(amount, /*Optional*/parts = 0, /*Optional*/note) { // Long
   label = CStr(n);
   d = VBA.Add(VBA.DateLiteral("7/1/2024"), 1);
   v = Array(5);
-  _Share = CLng(amount / parts);
+  _Share = CLng(VBA.Div(amount, parts));
   if (InStr(label, "1") > 0 && LCase(label) != "x") {
     _Share = UBound(v);
   }

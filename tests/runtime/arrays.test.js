@@ -83,4 +83,7 @@ table("declared arrays", [
   [grid("(() => { const b = VBA.Copy(a); b[5][1] = 1; return [a(5, 1), b(5, 1), LBound(b, 2)].join(); })()"), "80,1,1"],
   ['(() => { const a = Split("x y"); const b = VBA.Copy(a); b[0] = "z"; return a(0) + b(0); })()', "xz"],
   ["VBA.Copy(5)", 5],
+  // A Type's array member: each record has its own.
+  ["(() => { const T = function () {}; VBA.DimMember(T.prototype, \"a\", 0, [1, 2]); const x = new T(); const y = new T(); x.a[2] = 7; return [x.a(2), y.a(2), LBound(y.a), Object.keys(x).join()].join(); })()", "7,0,1,a"],
+  ["(() => { const T = function () {}; VBA.DimMember(T.prototype, \"a\", \"\"); const x = new T(); x.a = VBA.ReDim(x.a, \"\", 3); return [UBound(x.a), new T().a === x.a].join(); })()", "3,false"],
 ]);

@@ -27,6 +27,14 @@ const BINARY_COMPARE = [
   ["12.5 Mod 5", "2"],
   ["10 Mod 3.5", "2"],
   ["7 Mod 0", { error: 11 }],
+  // Division by zero stops VBA wherever the divisor is not a literal.
+  ["1 / 0", { error: 11 }],
+  ["0 / 0", { error: 6 }],
+  ["x / y", { error: 11 }, ["Dim x As Double, y As Double", "x = 1"]],
+  ["n \\ k", { error: 11 }, ["Dim n As Long, k As Long"]],
+  ["n Mod k", { error: 11 }, ["Dim n As Long, k As Long"]],
+  ["x / 4", "0.25", ["Dim x As Double", "x = 1"]],
+  ["x / 0.5", "2", ["Dim x As Double", "x = 1"]],
   // The language reference's own examples of \, Mod and ^.
   ["11 \\ 4", "2"],
   ["100 \\ 3", "33"],
@@ -110,6 +118,11 @@ const BINARY_COMPARE = [
   ["#7/1/2024# < #7/2/2024#", "True"],
   ["Year(#7/1/2024#)", "2024"],
   ["d + 1", "7/2/2024", ["Dim d As Date", "d = #7/1/2024#"]],
+  ["#2024-07-01 13:30# + 1", "7/2/2024 1:30:00 PM"],
+  ["#13:30#", "1:30:00 PM"],
+  ["#1:30 PM# = #13:30#", "True"],
+  ["#7/1/2024 1:30:00 PM# - #7/1/2024#", "0.5625"],
+  ["Hour(#2024-7-1 1:30:05 pm#) & \":\" & Second(#2024-7-1 1:30:05 pm#)", "13:5"],
   // Declared variables start at their type's value.
   ["n + 1", "1", ["Dim n As Long"]],
   ["s & \"x\"", "x", ["Dim s As String"]],
@@ -130,6 +143,30 @@ const BINARY_COMPARE = [
   ["s", "True", ["Dim s As String", "s = True"]],
   ["b", "True", ["Dim b As Boolean", "b = 5"]],
   ["x", "0.3", ["Dim x As Double", "x = 0.1 + 0.2"]],
+  // A Case compares its value with the Select's as VBA compares.
+  ["r", "2", ["Dim s As String, r As Long", "s = \"abc\"", "Select Case s", "Case \"ABC\": r = 1", "Case Else: r = 2", "End Select"]],
+  ["r", "1", ["Dim v, r As Long", "Select Case v", "Case 1 To 3: r = 2", "Case 0: r = 1", "End Select"]],
+  ["r", "1", ["Dim v, r As Long", "v = \"10\"", "Select Case v", "Case Is < 9: r = 2", "Case 10: r = 1", "End Select"]],
+  // Arrays with VBA's bounds, start values, ReDim, Erase and copies.
+  ["UBound(a) & \" \" & a(10)", "10 0", ["Dim a(10) As Long"]],
+  ["a(11)", { error: 9 }, ["Dim a(10)"]],
+  ["LBound(a) & UBound(a) & \"[\" & a(5) & \"]\"", "15[]", ["Dim a(1 To 5) As String"]],
+  ["UBound(m, 1) & UBound(m, 2) & m(5, 3)", "5380", ["Dim m(1 To 5, 1 To 3)", "m(5, 3) = 80"]],
+  ["m(Len(\"ab\"), UBound(m, 2))", "7", ["Dim m(2, 2) As Long", "m(2, 2) = 7"]],
+  ["m(Len(\"a,b\") - 1, 1)", "7", ["Dim m(2, 2) As Long", "m(2, 1) = 7"]],
+  ["a(1) & UBound(a)", "3", ["Dim a() As String", "ReDim a(2)", "a(1) = \"x\"", "ReDim a(3)"]],
+  ["a(1) & UBound(a)", "x3", ["Dim a() As String", "ReDim a(2)", "a(1) = \"x\"", "ReDim Preserve a(3)"]],
+  ["a(3)", "0", ["Dim a() As Long", "ReDim a(1 To 2)", "ReDim Preserve a(1 To 3)"]],
+  ["UBound(x) & x(4)", "4", ["ReDim x(4)"]],
+  ["a(1)", "3", ["Dim i As Integer", "For i = 1 To 3", "Dim a(1) As Long", "a(1) = a(1) + 1", "Next"]],
+  ["a(1) & a(2) & TypeName(a(2)) & s(2)", "21Integer1", ["Dim a(2) As Integer, s(2) As String", "a(1) = 2.5", "s(2) = a(1) + 1", "a(2) = Len(s(2))", "s(2) = a(2)"]],
+  ["TypeName(s(2))", "String", ["Dim s(2) As String", "s(2) = 3"]],
+  ["a(1)", { error: 6 }, ["Dim a(2) As Byte", "a(1) = 256"]],
+  ["UBound(a)", { error: 9 }, ["Dim a() As Long", "ReDim a(2)", "Erase a"]],
+  ["a(2) & UBound(a)", "02", ["Dim a(2) As Long", "a(2) = 5", "Erase a"]],
+  ["b(0) & a(0)", "12", ["Dim a(1) As Long, b() As Long", "a(0) = 1", "b = a", "a(0) = 2"]],
+  ["s", "6", ["Dim a(1 To 3) As Long, v, s As Long", "a(1) = 1: a(2) = 2: a(3) = 3", "For Each v In a", "s = s + v", "Next"]],
+  ["s", "1 3 2 4", ["Dim m(1 To 2, 1 To 2), v, s As String", "m(1, 1) = 1: m(1, 2) = 2: m(2, 1) = 3: m(2, 2) = 4", "For Each v In m", "s = Trim(s & \" \" & v)", "Next"]],
   // Built-in names in any letter case.
   ["Instr(\"abc\", \"c\")", "3"],
   ["lcase(\"AB\")", "ab"],
@@ -154,6 +191,18 @@ const TEXT_COMPARE = [
   ["InStrRev(\"abcB\", \"b\")", "4"],
   ["StrComp(\"abc\", \"ABC\")", "0"],
   ["StrComp(\"abc\", \"ABC\", vbBinaryCompare)", "1"],
+  ["r", "1", ["Dim s As String, r As Long", "s = \"abc\"", "Select Case s", "Case \"ABC\": r = 1", "Case Else: r = 2", "End Select"]],
+  ["r", "1", ["Dim s As String, r As Long", "s = \"y\"", "Select Case s", "Case \"a\", \"X\" To \"Z\": r = 1", "End Select"]],
+  ["r", "1", ["Dim s As String, r As Long", "s = \"n\"", "Select Case s", "Case Is <= \"M\": r = 2", "Case Is > \"M\": r = 1", "End Select"]],
+];
+
+// Arrays without a lower bound start at 1 under Option Base 1.
+const BASE_ONE = [
+  ["LBound(a) & UBound(a)", "110", ["Dim a(10)"]],
+  ["LBound(m, 2) & UBound(m, 2)", "14", ["Dim m(3, 4) As Long"]],
+  ["LBound(a)", "0", ["Dim a(0 To 2)"]],
+  ["LBound(a) & UBound(a)", "15", ["Dim a() As Long", "ReDim a(5)"]],
+  ["a(0)", { error: 9 }, ["Dim a(3)"]],
 ];
 
 function moduleOf(rows, header) {
@@ -201,3 +250,4 @@ function checkTable(name, rows, header) {
 
 checkTable("binary", BINARY_COMPARE, []);
 checkTable("text", TEXT_COMPARE, ["Option Compare Text"]);
+checkTable("base one", BASE_ONE, ["Option Base 1"]);
