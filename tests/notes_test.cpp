@@ -408,7 +408,8 @@ TEST(NoteCatalogue, IdentifiersStayAsTheyAre) {
 }
 
 // Exact mode converts on assignment, but leaves whole-number arithmetic
-// assigned to a whole-number variable unchecked, and says so.
+// assigned to a Long unchecked, and says so once a variable in each
+// procedure; an Integer's or a Byte's is checked.
 TEST(ExactNotes, ArithmeticAssignedToAWholeNumberIsNotedAsUnchecked) {
   const std::vector<std::string> vba = {
       "Sub S(ByVal s As String)",
@@ -417,17 +418,26 @@ TEST(ExactNotes, ArithmeticAssignedToAWholeNumberIsNotedAsUnchecked) {
       "  i = (i - 1) * 2",
       "  n = 5: n = k: n = Len(s): d = d + 1: i = 2.5 + n",
       "  n = n \\ 2",
+      "  n = n + 2",
+      "End Sub",
+      "Sub T()",
+      "  Dim n As Long",
+      "  n = n + 1",
       "End Sub"};
   TModuleOptions exact;
   exact.bExact = true;
   const TPelmoraConversion conversion = TPelmora::convertWithNotes(vba, exact);
   std::vector<std::pair<int32_t, std::string>> got;
   for (const TPelmoraNote& note : conversion.lstNotes) got.emplace_back(note.iSourceLine, note.sSentence);
+  // Once a variable in each procedure: n's later sums in S are not noted
+  // again. The Integer's sum is checked (CInt), so it has no note.
   ASSERT_EQ(got.size(), 2u);
   EXPECT_EQ(got[0].first, 3);
   EXPECT_NE(got[0].second.find("As Long"), std::string::npos) << got[0].second;
-  EXPECT_EQ(got[1].first, 4);
-  EXPECT_NE(got[1].second.find("As Integer"), std::string::npos) << got[1].second;
+  EXPECT_EQ(got[1].first, 11);
+  EXPECT_NE(std::find(conversion.lstLines.begin(), conversion.lstLines.end(),
+                      "  i = CInt((i - 1) * 2);"),
+            conversion.lstLines.end());
 }
 
 // Resume finds the statements at the procedure's level only: where a block
@@ -446,6 +456,23 @@ TEST(ExactNotes, ResumeWhereBlocksStandIsNoted) {
   EXPECT_EQ(conversion.lstNotes[0].sIdentifier, "resume-in-block");
   EXPECT_NE(conversion.lstLines[conversion.lstNotes[0].iOutputLine].find("VBA_failed + 1"),
             std::string::npos);
+}
+
+// Exact mode makes an object declared As New once; that keeps VBA's meaning
+// unless the module sets the variable to Nothing or tests it against Nothing.
+TEST(ExactNotes, NewAtDeclarationOnlyWhereNothingMeetsIt) {
+  const std::vector<std::string> vba = {
+      "Private kept As New Collection", "Private dropped As New Collection",
+      "Sub S()",                        "  Dim probed As New Collection, plain As New Collection",
+      "  Set dropped = Nothing",        "  If probed Is Nothing Then Debug.Print \"Set dropped = Nothing\"",
+      "End Sub"};
+  TModuleOptions exact;
+  exact.bExact = true;
+  const TPelmoraConversion conversion = TPelmora::convertWithNotes(vba, exact);
+  std::vector<int32_t> lines;
+  for (const TPelmoraNote& note : conversion.lstNotes)
+    if (note.sIdentifier == "new-at-declaration") lines.push_back(note.iSourceLine);
+  EXPECT_EQ(lines, (std::vector<int32_t>{2, 4}));
 }
 
 // One sentence each, its details filled in.

@@ -86,11 +86,21 @@ bool TPelmoraGlb::takeByRefParameter(const std::string& name) {
   return true;
 }
 
+bool TPelmoraGlb::firstUncheckedOverflow(const std::string& name) {
+  std::string lowered = asciiLower(name);
+  if (std::find(m_uncheckedOverflows.begin(), m_uncheckedOverflows.end(), lowered) !=
+      m_uncheckedOverflows.end())
+    return false;
+  m_uncheckedOverflows.push_back(std::move(lowered));
+  return true;
+}
+
 void TPelmoraGlb::leaveSub() {
   if (m_iSubNesting-- != 1) return;
   clearLocalNames();
   m_localTypes.clear();
   m_byRefParameters.clear();
+  m_uncheckedOverflows.clear();
   m_cellParameters.clear();
   m_staticVariables.clear();
   m_localConstants.clear();

@@ -83,6 +83,10 @@ class TPelmoraGlb {
   void addByRefParameter(const std::string& name);
   // True for a ByRef parameter, once: the name is forgotten then.
   bool takeByRefParameter(const std::string& name);
+  // True the first time in a procedure that the variable is told of as
+  // taking whole-number arithmetic without an Overflow check: once a
+  // variable is enough for the reader.
+  bool firstUncheckedOverflow(const std::string& name);
 
   // "Option Base 1" and "Option Compare Text" of the module.
   bool isOptionBaseOne() const { return m_bOptionBaseOne; }
@@ -129,6 +133,7 @@ class TPelmoraGlb {
   std::unordered_map<std::string, std::string> m_localTypes;
   std::unordered_map<std::string, std::string> m_globalTypes;
   std::vector<std::string> m_byRefParameters;  // lower case
+  std::vector<std::string> m_uncheckedOverflows;  // lower case
   std::vector<std::string> m_cellParameters;   // lower case
   std::vector<std::string> m_staticVariables;  // lower case
   std::vector<std::string> m_localConstants;   // lower case

@@ -114,7 +114,7 @@ void TPelmoraTranslator::translateAssignment(const std::string* rereadSource) {
     if (m_bExact) {
       // The runtime's Array, called without new, is VBA's.
       if (value.starts_with("Array(")) prefix.clear();
-      if (targetType) value = convertedForAssignment(*targetType, std::move(value));
+      if (targetType) value = convertedForAssignment(name, *targetType, std::move(value));
       // VBA copies an array on assignment.
       if (m_oNames.isArrayName(value) || (m_oNames.isArrayName(name) && isWord(value)))
         value = "VBA.Copy(" + value + ")";
@@ -146,14 +146,21 @@ void TPelmoraTranslator::translateAssignment(const std::string* rereadSource) {
 // VBA converts a value to the variable's declared type on assignment:
 // "i = 2.5" with i As Integer gives "i = CInt(2.5)", which rounds to even
 // and raises Overflow or Type mismatch as VBA does. Arithmetic on whole
-// numbers stays as written ("n = n + 1"), its overflow unchecked.
-std::string TPelmoraTranslator::convertedForAssignment(const std::string& type, std::string value) {
+// numbers assigned to a Long stays as written ("n = n + 1"), its overflow
+// unchecked, which the variable's first such line in the procedure tells.
+std::string TPelmoraTranslator::convertedForAssignment(const std::string& name,
+                                                       const std::string& type, std::string value) {
   const TValueKind kind = m_oExpr.getLastKind();
   const std::string_view conversion = assignmentConversion(type, kind, value);
   if (conversion.empty()) {
-    if (kind == TValueKind::WholeNumber && kindOfType(type) == TValueKind::WholeNumber &&
-        isArithmetic(value))
-      addNote(TNoteKind::UncheckedOverflow, typeSpelling(type));
+    if (kind != TValueKind::WholeNumber || kindOfType(type) != TValueKind::WholeNumber ||
+        !isArithmetic(value))
+      return value;
+    // An Integer or a Byte passes its range in everyday arithmetic: checked.
+    const std::string spelling = typeSpelling(type);
+    if (spelling == "Integer" || spelling == "Byte")
+      return std::string(assignmentConversion(type, TValueKind::Number, value)) + "(" + value + ")";
+    if (m_oNames.firstUncheckedOverflow(name)) addNote(TNoteKind::UncheckedOverflow, spelling);
     return value;
   }
   return std::string(conversion) + "(" + value + ")";

@@ -2,9 +2,11 @@
 // arrays allocated with "new Array", multi-dimensional ones level by level.
 #include <algorithm>
 
+#include "base/PelmoraText.h"
 #include "expr/PelmoraClassNames.h"
 #include "expr/PelmoraValueKinds.h"
 #include "lexer/PelmoraWords.h"
+#include "statements/PelmoraNothingNames.h"
 #include "statements/PelmoraTranslator.h"
 
 namespace {
@@ -147,7 +149,7 @@ void TPelmoraTranslator::translateDim() {
       ln.skipToken();
       if (ln.peek() == "New") {
         createdWithNew = true;
-        addNote(TNoteKind::NewAtDeclaration);
+        if (!m_bExact || isMetWithNothing(name)) addNote(TNoteKind::NewAtDeclaration);
         ln.skipToken();
       }
       typeText = m_oExpr.getName();
@@ -353,4 +355,12 @@ void TPelmoraTranslator::translateArrayDim(const std::string& name, const std::s
     m_oWriter.undent();
     writeLine("}");
   }
+}
+
+// Exact mode: made once at its declaration, an object declared As New keeps
+// VBA's meaning unless the module sets it to Nothing or tests it against
+// Nothing.
+bool TPelmoraTranslator::isMetWithNothing(const std::string& name) {
+  if (!m_oNothingNames) m_oNothingNames = namesMetWithNothing(m_oConv.getSource());
+  return m_oNothingNames->contains(asciiLower(name));
 }

@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -142,7 +144,8 @@ class TPelmoraTranslator {
   void translateAssignment();
   void translateAssignment(const std::string* rereadSource);
   void translateCall();
-  std::string convertedForAssignment(const std::string& type, std::string value);
+  std::string convertedForAssignment(const std::string& name, const std::string& type,
+                                     std::string value);
   std::string readArguments(bool iStatement);
   std::vector<TArgument> readArgumentList(bool iStatement);
   bool needsManualWork();
@@ -218,6 +221,7 @@ class TPelmoraTranslator {
   void translateEnumMember(const std::string& enumName, const std::string& text,
                            std::string& previous);
   void translateWith();
+  bool isMetWithNothing(const std::string& name);
 
   // Exact mode's statements that write VBA's meaning
   // (PelmoraExactStatements.cpp): "Mid(s, 2, 1) = t", "LSet s = t" and
@@ -285,6 +289,8 @@ class TPelmoraTranslator {
   std::vector<TModuleStatement>* m_pModuleStatements = nullptr;  // a class module's
   // Exact mode: the procedures of a standard module, read before its first line.
   TProcedureTable m_oProcedures;
+  // Exact mode: namesMetWithNothing of the module, read when first asked.
+  std::optional<std::unordered_set<std::string>> m_oNothingNames;
   const TProcedureTable* m_pSharedProcedures = nullptr;
   bool m_bStaticProcedure = false;  // exact mode: the procedure is declared Static
 };

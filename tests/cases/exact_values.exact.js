@@ -20,7 +20,7 @@ function Share(amount, /*Optional*/parts = 0, /*Optional*/note) { // Long
   n = n + 1;
   i = CInt(2.5);
   i = CInt(40000);
-  i = i + 1;
+  i = CInt(i + 1);
   while (n < 3) {
     var k = k ?? 0; // Long
     var t = t ?? ""; // String
