@@ -205,6 +205,16 @@ void TProcedureReader::readStatement(const std::vector<TToken>& tokens) {
   readCalls(tokens);
 }
 
+// The token naming the callee of a statement "Name a, b" or "Module.Name a, b".
+size_t statementCallee(const std::vector<TToken>& tokens) {
+  const bool qualified = tokens.size() > 2 && tokens[0].oType == TTokenType::Id &&
+                         tokens[1].sText == ".";
+  const size_t at = qualified ? 2 : 0;
+  if (tokens.size() <= at + 1 || tokens[at].oType != TTokenType::Id) return std::string::npos;
+  const std::string& next = tokens[at + 1].sText;
+  return next == "=" || next == "(" || next == "." ? std::string::npos : at;
+}
+
 // Every "Name(…)" of the statement, and a statement "Name a, b", in one
 // pass: the argument lists open at a token are a stack.
 void TProcedureReader::readCalls(const std::vector<TToken>& tokens) {
@@ -215,10 +225,9 @@ void TProcedureReader::readCalls(const std::vector<TToken>& tokens) {
   };
   constexpr size_t kNone = std::string::npos;
   std::vector<TOpenList> open;
-  const bool statementCall = tokens.front().oType == TTokenType::Id && tokens.size() > 1 &&
-                             tokens[1].sText != "=" && tokens[1].sText != "(" &&
-                             tokens[1].sText != ".";
-  if (statementCall) open.push_back({0, 1, 0});
+  const size_t callee = statementCallee(tokens);
+  const bool statementCall = callee != kNone;
+  if (statementCall) open.push_back({callee, callee + 1, 0});
   const size_t base = open.size();
   const auto endArgument = [&](TOpenList& list, size_t end) {
     if (list.iCallee != kNone)
