@@ -82,7 +82,8 @@ TModuleConversion convertOne(const TProjectModule& module, const TModuleReading&
                          : module.oKind;
   conversion.lstDeclared = reading.oOutline.lstDeclared;
   try {
-    conversion.oConversion = convertModule(module.lstLines, reading.oOptions, true, &names, procedures);
+    conversion.oConversion =
+        convertModule(module.lstLines, reading.oOptions, true, &names, procedures);
   } catch (const TPelmoraException& e) {
     conversion.oError = e;
   } catch (const std::exception& e) {
