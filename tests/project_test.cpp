@@ -177,6 +177,9 @@ TEST(Project, ExactModePassesCellsToAnotherModulesProcedures) {
            "Function Fee(n As Long, Optional rate As Double = 0.1, Optional note) As Double",
            "    Fee = n * rate",
            "End Function",
+           "Sub Log(m)",
+           "    m = \"\"",
+           "End Sub",
        }},
       {"Main.bas", TModuleKind::Standard, {
            "Sub Main()",
@@ -189,6 +192,13 @@ TEST(Project, ExactModePassesCellsToAnotherModulesProcedures) {
            "Sub Order(lo As Long, hi As Long)",
            "    If lo > hi Then Util.Swap lo, hi",
            "End Sub",
+           "Private Sub Log(m)",  // the module's own comes first
+           "    Debug.Print m",
+           "End Sub",
+           "Sub Report(r)",
+           "    Log r",
+           "    Util.Log r",
+           "End Sub",
        }},
   };
   TModuleOptions exact;
@@ -198,7 +208,7 @@ TEST(Project, ExactModePassesCellsToAnotherModulesProcedures) {
   ASSERT_FALSE(main.oError);
   // From the first call on (how arrays are declared is not the point here).
   const Lines& lines = main.oConversion.lstLines;
-  ASSERT_EQ(lines.size(), 13u);
+  ASSERT_EQ(lines.size(), 20u);
   const Lines expected = {
       "  Swap(VBA.ByRefAt(a, 1), VBA.ByRefAt(a, 2));",
       "  Util.Swap(VBA.ByRef(() => b, (_v) => b = _v), VBA.ByRefAt(a, 0));",
@@ -209,6 +219,13 @@ TEST(Project, ExactModePassesCellsToAnotherModulesProcedures) {
       "  if (lo.value > hi.value) {",
       "    Util.Swap(lo, hi);",
       "  }",
+      "}",
+      "function Log(m) {",
+      "  Debug.Print(m);",
+      "}",
+      "function Report(r) {",  // hands r on to Util's Log, which assigns it
+      "  Log(r.value);",
+      "  Util.Log(r);",
       "}",
   };
   EXPECT_EQ(Lines(lines.begin() + 3, lines.end()), expected);

@@ -52,5 +52,5 @@ const TProcedureSignature* TPelmoraExpression::qualifiedProcedure(const std::str
   const TProjectName* entry = project->findMember(module, name.substr(dot + 1));
   if (!entry || (entry->oKind != TPublicNameKind::Sub && entry->oKind != TPublicNameKind::Function))
     return nullptr;
-  return m_oNames.findProcedure(entry->sName);
+  return m_oNames.findProcedure(entry->sName, entry->sModule);
 }

@@ -27,13 +27,13 @@ bool isClassModule(const std::vector<std::string>& lstVBACode, const TModuleOpti
 TPelmoraConversion convertModule(const std::vector<std::string>& lstVBACode,
                                  const TModuleOptions& options, bool keepNotes,
                                  const TProjectNames* project,
-                                 const TProcedureTable* procedures) {
+                                 const TSharedProcedures& procedures) {
   checkUtf8(lstVBACode);
   if (isClassModule(lstVBACode, options))
     return convertClassModule(lstVBACode, options.sName, keepNotes, options.bExact, project);
   TPelmoraTranslator translator(keepNotes, options.bExact);
   translator.useProjectNames(project);
-  if (procedures) translator.useProcedureTable(procedures);
+  if (procedures.pTable) translator.useProcedureTable(procedures.pTable, procedures.sModule);
   TPelmoraConversion conversion;
   conversion.lstLines = translator.conversionPelmora(lstVBACode);
   conversion.lstNotes = translator.takeNotes();

@@ -10,13 +10,19 @@
 class TProcedureTable;
 class TProjectNames;
 
+// Exact mode: the procedures of a project's standard modules, read
+// together, and the module converted as the table names it.
+struct TSharedProcedures {
+  const TProcedureTable* pTable = nullptr;  // none: a module reads its own
+  std::string sModule;
+};
+
 bool isClassModule(const std::vector<std::string>& lstVBACode, const TModuleOptions& options);
 
 // Without `keepNotes` only the lines are filled. `project`, when given,
 // holds the public names of the other modules of a project; `procedures`,
-// in exact mode, the procedures of all its standard modules, which a
-// standard module's calls reach in place of its own.
+// in exact mode, those a standard module's calls reach in place of its own.
 TPelmoraConversion convertModule(const std::vector<std::string>& lstVBACode,
                                  const TModuleOptions& options, bool keepNotes,
                                  const TProjectNames* project = nullptr,
-                                 const TProcedureTable* procedures = nullptr);
+                                 const TSharedProcedures& procedures = {});

@@ -67,10 +67,11 @@ TProjectNames projectNames(const std::vector<TModuleReading>& readings) {
 // Which ByRef parameters a procedure assigns depends on the procedures it
 // hands them on to, in whichever standard module: all are read together.
 TProcedureTable standardProcedures(const std::vector<TModuleReading>& readings) {
-  std::vector<const TPreparedSource*> sources;
+  std::vector<TModuleSource> modules;
   for (const TModuleReading& reading : readings)
-    if (reading.bRead && !reading.oOutline.bClass) sources.push_back(&reading.oSource);
-  return outlineProcedures(sources);
+    if (reading.bRead && !reading.oOutline.bClass)
+      modules.push_back({reading.oOutline.sName, &reading.oSource});
+  return outlineProcedures(modules);
 }
 
 TModuleConversion convertOne(const TProjectModule& module, const TModuleReading& reading,
@@ -82,8 +83,8 @@ TModuleConversion convertOne(const TProjectModule& module, const TModuleReading&
                          : module.oKind;
   conversion.lstDeclared = reading.oOutline.lstDeclared;
   try {
-    conversion.oConversion =
-        convertModule(module.lstLines, reading.oOptions, true, &names, procedures);
+    conversion.oConversion = convertModule(module.lstLines, reading.oOptions, true, &names,
+                                           {procedures, reading.oOutline.sName});
   } catch (const TPelmoraException& e) {
     conversion.oError = e;
   } catch (const std::exception& e) {
