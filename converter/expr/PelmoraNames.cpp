@@ -126,13 +126,12 @@ const TProcedureSignature* TPelmoraExpression::calleeOf(const std::string& name,
                                                         bool& moduleProcedure) const {
   moduleProcedure = false;
   if (m_oNames.getDeclaredType(name) || m_oNames.isArrayName(name)) return nullptr;
-  if (!m_oNames.getClassNames()) {
-    const TProcedureSignature* procedure = m_oNames.findProcedure(name);
-    if (!procedure) procedure = qualifiedProcedure(name);
-    if (procedure) {
-      moduleProcedure = true;
-      return procedure;
-    }
+  // A class module's table holds the standard modules' procedures only.
+  const TProcedureSignature* procedure = m_oNames.findProcedure(name);
+  if (!procedure) procedure = qualifiedProcedure(name);
+  if (procedure) {
+    moduleProcedure = true;
+    return procedure;
   }
   return runtimeSignature(name);
 }

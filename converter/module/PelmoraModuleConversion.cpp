@@ -30,7 +30,8 @@ TPelmoraConversion convertModule(const std::vector<std::string>& lstVBACode,
                                  const TSharedProcedures& procedures) {
   checkUtf8(lstVBACode);
   if (isClassModule(lstVBACode, options))
-    return convertClassModule(lstVBACode, options.sName, keepNotes, options.bExact, project);
+    return convertClassModule(lstVBACode, options.sName, keepNotes, options.bExact, project,
+                              procedures.pTable);
   TPelmoraTranslator translator(keepNotes, options.bExact);
   translator.useProjectNames(project);
   if (procedures.pTable) translator.useProcedureTable(procedures.pTable, procedures.sModule);

@@ -21,7 +21,8 @@ bool isClassModule(const std::vector<std::string>& lstVBACode, const TModuleOpti
 
 // Without `keepNotes` only the lines are filled. `project`, when given,
 // holds the public names of the other modules of a project; `procedures`,
-// in exact mode, those a standard module's calls reach in place of its own.
+// in exact mode, those a module's calls reach (a standard module's in place
+// of its own).
 TPelmoraConversion convertModule(const std::vector<std::string>& lstVBACode,
                                  const TModuleOptions& options, bool keepNotes,
                                  const TProjectNames* project = nullptr,
