@@ -53,7 +53,7 @@ describe("a converted project runs as one script", () => {
   it("passes ByRef, named and omitted arguments across modules in exact mode", () => {
     const conversion = bundle("ledger", ["ledger"], PROJECTS, ["--exact"]);
     assert.equal(conversion.status, 0, conversion.err);
-    assert.equal(conversion.err, "converted 2 files, 0 failed; 0 lines need manual work\n");
+    assert.equal(conversion.err, "converted 3 files, 0 failed; 0 lines need manual work\n");
     const result = runNode(conversion.script, ["Main"]);
     assert.equal(result.err, "");
     assert.equal(result.status, 0);

@@ -43,6 +43,10 @@ Public Sub Main()
     Util.Bump n, 5
     Bump by:=10, counter:=n
     Debug.Print "n = " & n
+
+    Dim t As New Tally
+    t.AddTwice
+    Debug.Print "tally " & t.Count
 End Sub
 
 ' Hands its parameters on to another module's procedure, named with it.
