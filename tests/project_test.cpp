@@ -233,6 +233,17 @@ TEST(Project, ExactModePassesCellsToAnotherModulesProcedures) {
   EXPECT_EQ(TPelmora::convert(modules[1].lstLines, exact)[3], "  swap(a[1], a[2]);");
 }
 
+TEST(Project, ExactModeLetsAVariableHideAModuleOfItsName) {
+  TModuleOptions exact;
+  exact.bExact = true;
+  const TProjectConversion project = TPelmoraProject::convert(
+      {{"Util.bas", TModuleKind::Standard, {"Sub Swap(x, y)", "    x = y", "End Sub"}},
+       {"Main.bas", TModuleKind::Standard,
+        {"Sub Main()", "    Dim util As Object", "    util.Swap a, b", "End Sub"}}},
+      exact);
+  EXPECT_EQ(project.lstModules[1].oConversion.lstLines[2], "  util.Swap(a, b);");
+}
+
 TEST(Project, AFailedModuleDoesNotStopTheOthers) {
   std::vector<TProjectModule> modules = shop({"Sub Main()", "    While x", "End Sub"});
   const TProjectConversion project = TPelmoraProject::convert(modules);

@@ -47,6 +47,8 @@ const TProcedureSignature* TPelmoraExpression::qualifiedProcedure(const std::str
   const size_t dot = name.find('.');
   if (!project || dot == std::string::npos) return nullptr;
   const std::string module = name.substr(0, dot);
+  // A variable of the module's name hides the module.
+  if (m_oNames.getDeclaredType(module) || m_oNames.isArrayName(module)) return nullptr;
   const TProjectName* owner = project->find(module);
   if (!owner || !owner->bModule) return nullptr;
   const TProjectName* entry = project->findMember(module, name.substr(dot + 1));
