@@ -106,10 +106,53 @@ TEST(ProcedureOutline, ParametersHandedOnToAssigningProcedures) {
   two.cleanup(second);
   const TProcedureTable alone = outlineProcedures(one);
   EXPECT_EQ(assignedOf(alone, "Outer"), "a b c d e");
-  const TProcedureTable both = outlineProcedures({&one, &two});
+  const TProcedureTable both = outlineProcedures({{"One", &one}, {"Two", &two}});
   EXPECT_EQ(assignedOf(both, "Middle"), "m*");
   EXPECT_EQ(assignedOf(both, "Outer"), "a* b c* d e");
   EXPECT_EQ(assignedOf(both, "Helper"), "k target*");
+}
+
+// A call reaches its own module's procedure first, and only a public one
+// of another module.
+TEST(ProcedureOutline, CallsReachTheirOwnModuleFirst) {
+  const Lines first = {
+      "Private Sub Log(ByRef m)",
+      "End Sub",
+      "Sub Note(n)",
+      "  Log n",
+      "End Sub",
+      "Sub Keep(k)",
+      "  Hidden k",
+      "End Sub",
+      "Sub Forward(f, g)",
+      "  Two.Log f: Call Two.Log(g)",
+      "End Sub",
+  };
+  const Lines second = {
+      "Public Sub Log(ByRef m)",
+      "  m = \"\"",
+      "End Sub",
+      "Private Sub Hidden(h)",
+      "  h = 1",
+      "End Sub",
+      "Sub Report(r)",
+      "  Log r",
+      "End Sub",
+  };
+  TPreparedSource one;
+  one.cleanup(first);
+  TPreparedSource two;
+  two.cleanup(second);
+  const TProcedureTable both = outlineProcedures({{"One", &one}, {"Two", &two}});
+  EXPECT_EQ(assignedOf(both, "Note"), "n");
+  EXPECT_EQ(assignedOf(both, "Keep"), "k");
+  EXPECT_EQ(assignedOf(both, "Report"), "r*");
+  EXPECT_EQ(assignedOf(both, "Forward"), "f* g*");
+  EXPECT_FALSE(both.find("log", "one")->lstParameters[0].bAssigned);
+  EXPECT_TRUE(both.find("Log", "Two")->lstParameters[0].bAssigned);
+  EXPECT_FALSE(both.find("Log", "Other")->bPrivate);
+  EXPECT_EQ(both.find("Hidden", "One"), nullptr);
+  EXPECT_NE(both.find("Hidden", "Two"), nullptr);
 }
 
 }  // namespace

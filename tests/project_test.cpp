@@ -165,6 +165,85 @@ TEST(Project, ExactModePassesThrough) {
   EXPECT_EQ(project.lstModules[0].oConversion.lstLines, TPelmora::convert(main, exact));
 }
 
+// A procedure of another module that assigns a ByRef parameter, itself or
+// by handing it on, takes a cell however it is named; the others plain values.
+TEST(Project, ExactModePassesCellsToAnotherModulesProcedures) {
+  const std::vector<TProjectModule> modules = {
+      {"Util.bas", TModuleKind::Standard, {
+           "Sub Swap(x As Long, y As Long)",
+           "    Dim t As Long",
+           "    t = x: x = y: y = t",
+           "End Sub",
+           "Function Fee(n As Long, Optional rate As Double = 0.1, Optional note) As Double",
+           "    Fee = n * rate",
+           "End Function",
+           "Sub Log(m)",
+           "    m = \"\"",
+           "End Sub",
+       }},
+      {"Main.bas", TModuleKind::Standard, {
+           "Sub Main()",
+           "    Dim a(2) As Long, b As Long",
+           "    swap a(1), a(2)",
+           "    Util.Swap b, a(0)",
+           "    Call Util.Swap(b, a(0))",
+           "    x = Util.Fee(rate:=0.2, n:=b) + Fee(b, , 1)",
+           "End Sub",
+           "Sub Order(lo As Long, hi As Long)",
+           "    If lo > hi Then Util.Swap lo, hi",
+           "End Sub",
+           "Private Sub Log(m)",  // the module's own comes first
+           "    Debug.Print m",
+           "End Sub",
+           "Sub Report(r)",
+           "    Log r",
+           "    Util.Log r",
+           "End Sub",
+       }},
+  };
+  TModuleOptions exact;
+  exact.bExact = true;
+  const TProjectConversion project = TPelmoraProject::convert(modules, exact);
+  const TModuleConversion& main = project.lstModules[1];
+  ASSERT_FALSE(main.oError);
+  // From the first call on (how arrays are declared is not the point here).
+  const Lines& lines = main.oConversion.lstLines;
+  ASSERT_EQ(lines.size(), 20u);
+  const Lines expected = {
+      "  Swap(VBA.ByRefAt(a, 1), VBA.ByRefAt(a, 2));",
+      "  Util.Swap(VBA.ByRef(() => b, (_v) => b = _v), VBA.ByRefAt(a, 0));",
+      "  Util.Swap(VBA.ByRef(() => b, (_v) => b = _v), VBA.ByRefAt(a, 0));",
+      "  x = VBA.Add(Util.Fee(b, 0.2), Fee(b, undefined, 1));",
+      "}",
+      "function Order(lo, hi) {",
+      "  if (lo.value > hi.value) {",
+      "    Util.Swap(lo, hi);",
+      "  }",
+      "}",
+      "function Log(m) {",
+      "  Debug.Print(m);",
+      "}",
+      "function Report(r) {",  // hands r on to Util's Log, which assigns it
+      "  Log(r.value);",
+      "  Util.Log(r);",
+      "}",
+  };
+  EXPECT_EQ(Lines(lines.begin() + 3, lines.end()), expected);
+  // Each module alone knows nothing of the other's procedures.
+  EXPECT_EQ(TPelmora::convert(modules[1].lstLines, exact)[3], "  swap(a[1], a[2]);");
+}
+
+TEST(Project, ExactModeLetsAVariableHideAModuleOfItsName) {
+  TModuleOptions exact;
+  exact.bExact = true;
+  const TProjectConversion project = TPelmoraProject::convert(
+      {{"Util.bas", TModuleKind::Standard, {"Sub Swap(x, y)", "    x = y", "End Sub"}},
+       {"Main.bas", TModuleKind::Standard,
+        {"Sub Main()", "    Dim util As Object", "    util.Swap a, b", "End Sub"}}},
+      exact);
+  EXPECT_EQ(project.lstModules[1].oConversion.lstLines[2], "  util.Swap(a, b);");
+}
+
 TEST(Project, AFailedModuleDoesNotStopTheOthers) {
   std::vector<TProjectModule> modules = shop({"Sub Main()", "    While x", "End Sub"});
   const TProjectConversion project = TPelmoraProject::convert(modules);

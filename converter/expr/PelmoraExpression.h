@@ -152,6 +152,8 @@ class TPelmoraExpression {
 
   // Names of the other modules of a project (PelmoraProjectReferences.cpp).
   std::string projectReference(const std::string& name);
+  // "Util.Swap": a procedure of another standard module, named with it.
+  const TProcedureSignature* qualifiedProcedure(const std::string& name) const;
 
   TPelmoraLine& m_oLine;
   const TPelmoraGlb& m_oNames;

@@ -115,7 +115,12 @@ bool TPelmoraGlb::isConstant(const std::string& name) const {
 }
 
 const TProcedureSignature* TPelmoraGlb::findProcedure(const std::string& name) const {
-  return m_pProcedures ? m_pProcedures->find(name) : nullptr;
+  return findProcedure(name, m_sProcedureModule);
+}
+
+const TProcedureSignature* TPelmoraGlb::findProcedure(const std::string& name,
+                                                      const std::string& module) const {
+  return m_pProcedures ? m_pProcedures->find(name, module) : nullptr;
 }
 
 void TPelmoraGlb::addCellParameter(const std::string& name) {

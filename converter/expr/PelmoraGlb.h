@@ -55,9 +55,16 @@ class TPelmoraGlb {
   const std::string* getProcedureSpelling(const std::string& name) const;
 
   // Exact mode: the signatures of the procedures calls may reach (null
-  // when none are known), owned by the conversion.
-  void setProcedureTable(const TProcedureTable* table) { m_pProcedures = table; }
+  // when none are known), owned by the conversion; `module` names the
+  // module converted where the table holds several.
+  void setProcedureTable(const TProcedureTable* table, std::string module) {
+    m_pProcedures = table;
+    m_sProcedureModule = std::move(module);
+  }
   const TProcedureSignature* findProcedure(const std::string& name) const;
+  // The one `module` declares, else another module's public one.
+  const TProcedureSignature* findProcedure(const std::string& name,
+                                           const std::string& module) const;
   // The procedure being translated, as its script function is named.
   const std::string& getProcedureName() const { return m_sProcedureName; }
   void setProcedureName(const std::string& name) { m_sProcedureName = name; }
@@ -139,6 +146,7 @@ class TPelmoraGlb {
   std::vector<std::string> m_localConstants;   // lower case
   std::vector<std::string> m_globalConstants;  // lower case
   const TProcedureTable* m_pProcedures = nullptr;
+  std::string m_sProcedureModule;
   std::string m_sProcedureName;
   std::unordered_map<std::string, std::string> m_procedureNames;  // lower case -> as declared
   bool m_bOptionBaseOne = false;

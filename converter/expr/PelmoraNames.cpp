@@ -48,7 +48,10 @@ std::string TPelmoraExpression::getName(bool iAfterDot) {
   const bool plainName = m_bExact && !iAfterDot && result == identifier;
   if (plainName) result = m_oNames.exactReference(builtinSpelling(std::move(result)));
   if (m_oLine.peek() == "(") {
-    std::string list = plainName ? getCallList(result) : getExpressionList();
+    // Another module's procedure, however named, takes its arguments as
+    // the module's own do.
+    const bool call = plainName || (m_bExact && isModuleProcedure(result));
+    std::string list = call ? getCallList(result) : getExpressionList();
     if (m_bExact && m_oNames.isOptionCompareText()) list = withTextCompare(result, std::move(list));
     if (m_oNames.isArrayName(identifier)) list = m_bExact ? subscripts(list) : setBrackets(list);
     result += list;
@@ -123,11 +126,12 @@ const TProcedureSignature* TPelmoraExpression::calleeOf(const std::string& name,
                                                         bool& moduleProcedure) const {
   moduleProcedure = false;
   if (m_oNames.getDeclaredType(name) || m_oNames.isArrayName(name)) return nullptr;
-  if (!m_oNames.getClassNames()) {
-    if (const TProcedureSignature* procedure = m_oNames.findProcedure(name)) {
-      moduleProcedure = true;
-      return procedure;
-    }
+  // A class module's table holds the standard modules' procedures only.
+  const TProcedureSignature* procedure = m_oNames.findProcedure(name);
+  if (!procedure) procedure = qualifiedProcedure(name);
+  if (procedure) {
+    moduleProcedure = true;
+    return procedure;
   }
   return runtimeSignature(name);
 }

@@ -11,9 +11,11 @@ namespace {
 // A parameter handed on as a whole argument: "Bump n" inside a procedure
 // whose parameter n is, or "Bump x:=n".
 struct TPassOn {
+  std::string sModule;  // of the caller
   std::string sCaller;
   size_t iParameter;
   std::string sCallee;
+  std::string sCalleeModule;  // "Util" of "Util.Log n"; else the caller's
   size_t iPlace;          // of the argument, when sNamed is empty
   std::string sNamed;     // the callee's parameter named by ":="
 };
@@ -27,30 +29,33 @@ struct TToken {
 class TProcedureReader {
  public:
   // Each module in turn; then the table of them all.
-  void read(const TPreparedSource& source);
+  void read(const TModuleSource& module);
   TProcedureTable finish();
 
  private:
   bool mayMatter(std::string_view text) const;
   void readLine(std::string_view text);
-  void readHeader();
+  void readHeader(bool isPrivate);
   void readParameters();
   void readStatement(const std::vector<TToken>& tokens);
   void readCalls(const std::vector<TToken>& tokens);
-  void readArgument(const std::vector<TToken>& tokens, size_t from, size_t end,
-                    const std::string& callee, size_t place);
+  void readArgument(const std::vector<TToken>& tokens, size_t from, size_t end, size_t callee,
+                    size_t place);
   void markAssigned(std::string_view name);
   int parameterOf(const TToken& token) const;
   void spreadPassOns();
 
   TPelmoraLine m_oLine;
   TProcedureTable m_oTable;
+  std::string m_sModule;        // the module being read
   TProcedureSignature m_oOpen;  // the procedure being read
   bool m_bInProcedure = false;
   std::vector<TPassOn> m_lstPassOns;
 };
 
-void TProcedureReader::read(const TPreparedSource& source) {
+void TProcedureReader::read(const TModuleSource& module) {
+  m_sModule = module.sName;
+  const TPreparedSource& source = *module.pSource;
   for (size_t i = 0; i + 1 < source.size(); ++i) {
     if (source.isConditional(i)) continue;
     // A line the lexer refuses is left to the translator, which tells where.
@@ -119,7 +124,7 @@ void TProcedureReader::readLine(std::string_view text) {
       const bool property = startsWithWord(text, "Property") ||
                             text.find(" Property ") != std::string_view::npos;
       if (!property) {
-        readHeader();
+        readHeader(startsWithWord(text, "Private"));
         continue;
       }
     }
@@ -128,9 +133,11 @@ void TProcedureReader::readLine(std::string_view text) {
   }
 }
 
-void TProcedureReader::readHeader() {
+void TProcedureReader::readHeader(bool isPrivate) {
   if (m_bInProcedure) m_oTable.add(std::move(m_oOpen));
   m_oOpen = TProcedureSignature();
+  m_oOpen.sModule = m_sModule;
+  m_oOpen.bPrivate = isPrivate;
   m_oOpen.bFunction = m_oLine.getToken(true) == "Function";
   m_oOpen.sName = m_oLine.getToken(true);
   m_bInProcedure = true;
@@ -205,6 +212,16 @@ void TProcedureReader::readStatement(const std::vector<TToken>& tokens) {
   readCalls(tokens);
 }
 
+// The token naming the callee of a statement "Name a, b" or "Module.Name a, b".
+size_t statementCallee(const std::vector<TToken>& tokens) {
+  const bool qualified = tokens.size() > 2 && tokens[0].oType == TTokenType::Id &&
+                         tokens[1].sText == ".";
+  const size_t at = qualified ? 2 : 0;
+  if (tokens.size() <= at + 1 || tokens[at].oType != TTokenType::Id) return std::string::npos;
+  const std::string& next = tokens[at + 1].sText;
+  return next == "=" || next == "(" || next == "." ? std::string::npos : at;
+}
+
 // Every "Name(…)" of the statement, and a statement "Name a, b", in one
 // pass: the argument lists open at a token are a stack.
 void TProcedureReader::readCalls(const std::vector<TToken>& tokens) {
@@ -215,14 +232,13 @@ void TProcedureReader::readCalls(const std::vector<TToken>& tokens) {
   };
   constexpr size_t kNone = std::string::npos;
   std::vector<TOpenList> open;
-  const bool statementCall = tokens.front().oType == TTokenType::Id && tokens.size() > 1 &&
-                             tokens[1].sText != "=" && tokens[1].sText != "(" &&
-                             tokens[1].sText != ".";
-  if (statementCall) open.push_back({0, 1, 0});
+  const size_t callee = statementCallee(tokens);
+  const bool statementCall = callee != kNone;
+  if (statementCall) open.push_back({callee, callee + 1, 0});
   const size_t base = open.size();
   const auto endArgument = [&](TOpenList& list, size_t end) {
     if (list.iCallee != kNone)
-      readArgument(tokens, list.iArgumentStart, end, tokens[list.iCallee].sText, list.iPlace);
+      readArgument(tokens, list.iArgumentStart, end, list.iCallee, list.iPlace);
     ++list.iPlace;
     list.iArgumentStart = end + 1;
   };
@@ -241,17 +257,27 @@ void TProcedureReader::readCalls(const std::vector<TToken>& tokens) {
   if (statementCall) endArgument(open.front(), tokens.size());
 }
 
-// The argument in [from, end) of a call of `callee`: a parameter of the
-// procedure being read, handed on whole.
+// The module named before the callee at `at` ("Util" of "Util.Log"), else
+// the module being read.
+std::string calleeModule(const std::vector<TToken>& tokens, size_t at, const std::string& own) {
+  const bool qualified =
+      at >= 2 && tokens[at - 1].sText == "." && tokens[at - 2].oType == TTokenType::Id;
+  return qualified ? tokens[at - 2].sText : own;
+}
+
+// The argument in [from, end) of a call of the token at `callee`: a
+// parameter of the procedure being read, handed on whole.
 void TProcedureReader::readArgument(const std::vector<TToken>& tokens, size_t from, size_t end,
-                                    const std::string& callee, size_t place) {
+                                    size_t callee, size_t place) {
   const size_t length = end - from;
-  if (length == 1 && parameterOf(tokens[from]) >= 0)
-    m_lstPassOns.push_back({m_oOpen.sName, static_cast<size_t>(parameterOf(tokens[from])), callee,
-                            place, {}});
-  if (length == 3 && tokens[from + 1].sText == ":=" && parameterOf(tokens[from + 2]) >= 0)
-    m_lstPassOns.push_back({m_oOpen.sName, static_cast<size_t>(parameterOf(tokens[from + 2])),
-                            callee, 0, tokens[from].sText});
+  const bool named = length == 3 && tokens[from + 1].sText == ":=";
+  const int parameter = length == 1 ? parameterOf(tokens[from])
+                        : named       ? parameterOf(tokens[from + 2])
+                                      : -1;
+  if (parameter < 0) return;
+  m_lstPassOns.push_back({m_sModule, m_oOpen.sName, static_cast<size_t>(parameter),
+                          tokens[callee].sText, calleeModule(tokens, callee, m_sModule),
+                          named ? 0 : place, named ? tokens[from].sText : std::string()});
 }
 
 // A parameter passed on to one that is assigned is assigned too, through
@@ -261,14 +287,15 @@ void TProcedureReader::spreadPassOns() {
   while (changed) {
     changed = false;
     for (const TPassOn& passOn : m_lstPassOns) {
-      const TProcedureSignature* callee = m_oTable.find(passOn.sCallee);
-      TProcedureSignature* caller = m_oTable.find(passOn.sCaller);
+      const TProcedureSignature* callee = m_oTable.find(passOn.sCallee, passOn.sCalleeModule);
+      TProcedureSignature* caller = m_oTable.find(passOn.sCaller, passOn.sModule);
       if (!callee || !caller) continue;
       const int place = passOn.sNamed.empty() ? static_cast<int>(passOn.iPlace)
                                               : callee->parameterIndex(passOn.sNamed);
       if (place < 0 || static_cast<size_t>(place) >= callee->lstParameters.size()) continue;
       if (!callee->lstParameters[static_cast<size_t>(place)].bAssigned) continue;
-      // Of two procedures of one name the first stays: the place may be another's.
+      // Of two procedures of one name in a module the first stays: the
+      // place may be another's.
       if (passOn.iParameter >= caller->lstParameters.size()) continue;
       TParameterSignature& parameter = caller->lstParameters[passOn.iParameter];
       if (parameter.bByRef && !parameter.bAssigned) {
@@ -282,11 +309,11 @@ void TProcedureReader::spreadPassOns() {
 }  // namespace
 
 TProcedureTable outlineProcedures(const TPreparedSource& source) {
-  return outlineProcedures(std::vector<const TPreparedSource*>{&source});
+  return outlineProcedures(std::vector<TModuleSource>{{{}, &source}});
 }
 
-TProcedureTable outlineProcedures(const std::vector<const TPreparedSource*>& sources) {
+TProcedureTable outlineProcedures(const std::vector<TModuleSource>& modules) {
   TProcedureReader reader;
-  for (const TPreparedSource* source : sources) reader.read(*source);
+  for (const TModuleSource& module : modules) reader.read(module);
   return reader.finish();
 }

@@ -4,6 +4,7 @@
 // a procedure that assigns it.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "expr/PelmoraSignatures.h"
@@ -11,7 +12,13 @@
 
 // One module's procedures.
 TProcedureTable outlineProcedures(const TPreparedSource& source);
+struct TModuleSource {
+  std::string sName;  // the module's name, which its procedures carry
+  const TPreparedSource* pSource = nullptr;
+};
+
 // The procedures of several modules that call each other (a project's
 // standard modules): a parameter handed on to another module's procedure
-// that assigns it is assigned too. The first procedure of a name stays.
-TProcedureTable outlineProcedures(const std::vector<const TPreparedSource*>& sources);
+// that assigns it is assigned too. A call reaches the caller's module's own
+// procedure first, as in VBA.
+TProcedureTable outlineProcedures(const std::vector<TModuleSource>& modules);

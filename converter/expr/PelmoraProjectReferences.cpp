@@ -5,6 +5,7 @@
 // itself stays its own.
 #include "expr/PelmoraExpression.h"
 #include "expr/PelmoraProjectNames.h"
+#include "expr/PelmoraSignatures.h"
 #include "lexer/PelmoraWords.h"
 
 namespace {
@@ -39,4 +40,19 @@ std::string TPelmoraExpression::projectReference(const std::string& name) {
       m_bBareProcedure = true;
   }
   return text;
+}
+
+const TProcedureSignature* TPelmoraExpression::qualifiedProcedure(const std::string& name) const {
+  const TProjectNames* project = m_oNames.getProjectNames();
+  const size_t dot = name.find('.');
+  if (!project || dot == std::string::npos) return nullptr;
+  const std::string module = name.substr(0, dot);
+  // A variable of the module's name hides the module.
+  if (m_oNames.getDeclaredType(module) || m_oNames.isArrayName(module)) return nullptr;
+  const TProjectName* owner = project->find(module);
+  if (!owner || !owner->bModule) return nullptr;
+  const TProjectName* entry = project->findMember(module, name.substr(dot + 1));
+  if (!entry || (entry->oKind != TPublicNameKind::Sub && entry->oKind != TPublicNameKind::Function))
+    return nullptr;
+  return m_oNames.findProcedure(entry->sName, entry->sModule);
 }

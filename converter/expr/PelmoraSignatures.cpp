@@ -16,20 +16,42 @@ bool TProcedureSignature::takesCells() const {
                      [](const TParameterSignature& p) { return p.bAssigned; });
 }
 
-// A second procedure of the same name is VBA's compile error; the first stays.
+// A second procedure of the same name in one module is VBA's compile
+// error; the first stays.
 void TProcedureTable::add(TProcedureSignature signature) {
-  const auto [it, added] = m_index.emplace(asciiLower(signature.sName), m_lstProcedures.size());
-  if (added) m_lstProcedures.push_back(std::move(signature));
+  std::vector<size_t>& places = m_index[asciiLower(signature.sName)];
+  for (const size_t place : places)
+    if (equalsIgnoringAsciiCase(m_lstProcedures[place].sModule, signature.sModule)) return;
+  places.push_back(m_lstProcedures.size());
+  m_lstProcedures.push_back(std::move(signature));
 }
 
 const TProcedureSignature* TProcedureTable::find(std::string_view name) const {
   if (m_lstProcedures.empty()) return nullptr;
   const auto it = m_index.find(asciiLower(name));
-  return it == m_index.end() ? nullptr : &m_lstProcedures[it->second];
+  return it == m_index.end() ? nullptr : &m_lstProcedures[it->second.front()];
 }
 
 TProcedureSignature* TProcedureTable::find(std::string_view name) {
   return const_cast<TProcedureSignature*>(std::as_const(*this).find(name));
+}
+
+const TProcedureSignature* TProcedureTable::find(std::string_view name,
+                                                 std::string_view module) const {
+  if (m_lstProcedures.empty()) return nullptr;
+  const auto it = m_index.find(asciiLower(name));
+  if (it == m_index.end()) return nullptr;
+  const TProcedureSignature* reached = nullptr;
+  for (const size_t place : it->second) {
+    const TProcedureSignature& procedure = m_lstProcedures[place];
+    if (equalsIgnoringAsciiCase(procedure.sModule, module)) return &procedure;
+    if (!reached && !procedure.bPrivate) reached = &procedure;
+  }
+  return reached;
+}
+
+TProcedureSignature* TProcedureTable::find(std::string_view name, std::string_view module) {
+  return const_cast<TProcedureSignature*>(std::as_const(*this).find(name, module));
 }
 
 std::vector<TProcedureSignature*> TProcedureTable::all() {

@@ -22,6 +22,8 @@ struct TProcedureSignature {
   std::string sName;  // as declared
   bool bFunction = false;
   std::vector<TParameterSignature> lstParameters;
+  std::string sModule;    // the declaring module, of several read together
+  bool bPrivate = false;  // reached from its own module only
 
   // The place of the parameter so named (any letter case), or -1.
   int parameterIndex(std::string_view name) const;
@@ -32,14 +34,19 @@ struct TProcedureSignature {
 class TProcedureTable {
  public:
   void add(TProcedureSignature signature);
+  // The first procedure so named.
   const TProcedureSignature* find(std::string_view name) const;
   TProcedureSignature* find(std::string_view name);
+  // The one a call from `module` reaches: the module's own, else the first
+  // public one of another module.
+  const TProcedureSignature* find(std::string_view name, std::string_view module) const;
+  TProcedureSignature* find(std::string_view name, std::string_view module);
   std::vector<TProcedureSignature*> all();
   bool empty() const { return m_lstProcedures.empty(); }
 
  private:
   std::vector<TProcedureSignature> m_lstProcedures;
-  std::unordered_map<std::string, size_t> m_index;  // lower case -> place
+  std::unordered_map<std::string, std::vector<size_t>> m_index;  // lower case -> places
 };
 
 // The runtime's functions whose parameters named arguments may name

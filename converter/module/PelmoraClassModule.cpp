@@ -14,7 +14,8 @@ constexpr const char* kDefaultClassName = "Class1";
 
 TPelmoraConversion convertClassModule(const std::vector<std::string>& lstVBACode,
                                       const std::string& fallbackName, bool keepNotes,
-                                      bool exact, const TProjectNames* project) {
+                                      bool exact, const TProjectNames* project,
+                                      const TProcedureTable* procedures) {
   TPreparedSource source;
   source.cleanup(lstVBACode);
   TClassOutline outline = outlineClass(source, exact);
@@ -25,6 +26,7 @@ TPelmoraConversion convertClassModule(const std::vector<std::string>& lstVBACode
   std::vector<TModuleStatement> statements;
   TPelmoraTranslator translator(keepNotes, exact, outline.oNames, statements);
   translator.useProjectNames(project);
+  if (procedures) translator.useProcedureTable(procedures, outline.sName);
   TPelmoraConversion conversion;
   const std::vector<std::string> lines = translator.conversionPelmora(lstVBACode);
   conversion.lstNotes = translator.takeNotes();

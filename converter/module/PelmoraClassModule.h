@@ -7,11 +7,14 @@
 
 #include "pelmora/PelmoraNotes.h"
 
+class TProcedureTable;
 class TProjectNames;
 
 // `fallbackName` names the class when no Attribute VB_Name does; `exact`
 // keeps VBA's meaning as a standard module's exact conversion does;
-// `project`, when given, holds the public names of the other modules.
+// `project`, when given, holds the public names of the other modules;
+// `procedures`, in exact mode, the standard modules' procedures its calls reach.
 TPelmoraConversion convertClassModule(const std::vector<std::string>& lstVBACode,
                                       const std::string& fallbackName, bool keepNotes,
-                                      bool exact, const TProjectNames* project = nullptr);
+                                      bool exact, const TProjectNames* project = nullptr,
+                                      const TProcedureTable* procedures = nullptr);

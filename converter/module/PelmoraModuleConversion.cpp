@@ -26,12 +26,15 @@ bool isClassModule(const std::vector<std::string>& lstVBACode, const TModuleOpti
 
 TPelmoraConversion convertModule(const std::vector<std::string>& lstVBACode,
                                  const TModuleOptions& options, bool keepNotes,
-                                 const TProjectNames* project) {
+                                 const TProjectNames* project,
+                                 const TSharedProcedures& procedures) {
   checkUtf8(lstVBACode);
   if (isClassModule(lstVBACode, options))
-    return convertClassModule(lstVBACode, options.sName, keepNotes, options.bExact, project);
+    return convertClassModule(lstVBACode, options.sName, keepNotes, options.bExact, project,
+                              procedures.pTable);
   TPelmoraTranslator translator(keepNotes, options.bExact);
   translator.useProjectNames(project);
+  if (procedures.pTable) translator.useProcedureTable(procedures.pTable, procedures.sModule);
   TPelmoraConversion conversion;
   conversion.lstLines = translator.conversionPelmora(lstVBACode);
   conversion.lstNotes = translator.takeNotes();

@@ -1,6 +1,7 @@
 #include "pelmora/PelmoraProject.h"
 
 #include "base/PelmoraText.h"
+#include "expr/PelmoraProcedureOutline.h"
 #include "expr/PelmoraProjectNames.h"
 #include "module/PelmoraModuleConversion.h"
 #include "project/PelmoraModuleOutline.h"
@@ -63,8 +64,18 @@ TProjectNames projectNames(const std::vector<TModuleReading>& readings) {
   return names;
 }
 
+// Which ByRef parameters a procedure assigns depends on the procedures it
+// hands them on to, in whichever standard module: all are read together.
+TProcedureTable standardProcedures(const std::vector<TModuleReading>& readings) {
+  std::vector<TModuleSource> modules;
+  for (const TModuleReading& reading : readings)
+    if (reading.bRead && !reading.oOutline.bClass)
+      modules.push_back({reading.oOutline.sName, &reading.oSource});
+  return outlineProcedures(modules);
+}
+
 TModuleConversion convertOne(const TProjectModule& module, const TModuleReading& reading,
-                             const TProjectNames& names) {
+                             const TProjectNames& names, const TProcedureTable* procedures) {
   TModuleConversion conversion;
   conversion.sModuleName = reading.oOutline.sName;
   conversion.oKind = reading.oOutline.bClass && module.oKind == TModuleKind::Standard
@@ -72,7 +83,8 @@ TModuleConversion convertOne(const TProjectModule& module, const TModuleReading&
                          : module.oKind;
   conversion.lstDeclared = reading.oOutline.lstDeclared;
   try {
-    conversion.oConversion = convertModule(module.lstLines, reading.oOptions, true, &names);
+    conversion.oConversion = convertModule(module.lstLines, reading.oOptions, true, &names,
+                                           {procedures, reading.oOutline.sName});
   } catch (const TPelmoraException& e) {
     conversion.oError = e;
   } catch (const std::exception& e) {
@@ -107,6 +119,8 @@ TPelmoraProject::TPelmoraProject(const std::vector<TProjectModule>& lstModules,
     }
   }
   m_pNames = std::make_unique<const TProjectNames>(projectNames(m_lstReadings));
+  if (options.bExact)
+    m_pProcedures = std::make_unique<const TProcedureTable>(standardProcedures(m_lstReadings));
 }
 
 TPelmoraProject::~TPelmoraProject() = default;
@@ -114,7 +128,7 @@ TPelmoraProject::~TPelmoraProject() = default;
 const std::vector<TPublicName>& TPelmoraProject::publicNames() const { return m_lstPublicNames; }
 
 TModuleConversion TPelmoraProject::convertModule(size_t i) const {
-  return convertOne(m_lstModules.at(i), m_lstReadings.at(i), *m_pNames);
+  return convertOne(m_lstModules.at(i), m_lstReadings.at(i), *m_pNames, m_pProcedures.get());
 }
 
 TProjectConversion TPelmoraProject::convert(const std::vector<TProjectModule>& lstModules,

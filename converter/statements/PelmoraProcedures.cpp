@@ -140,7 +140,9 @@ std::string TPelmoraTranslator::translateParameters() {
   return text;
 }
 
+// A class's methods are none of the table's: their parameters stay plain.
 bool TPelmoraTranslator::takesAsCell(const std::string& parameter) const {
+  if (inClass()) return false;
   const TProcedureSignature* procedure = m_oNames.findProcedure(m_oNames.getProcedureName());
   const int place = procedure ? procedure->parameterIndex(parameter) : -1;
   return place >= 0 && procedure->lstParameters[static_cast<size_t>(place)].bAssigned;

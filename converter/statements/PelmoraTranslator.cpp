@@ -70,9 +70,11 @@ std::vector<std::string> TPelmoraTranslator::conversionPelmora(
   if (lstVBACode.empty()) return {};
   if (m_bExact || m_oNames.getProjectNames()) registerProcedures(lstVBACode);
   m_oConv.cleanup(lstVBACode);
-  if (m_bExact && !inClass()) {
-    if (!m_pSharedProcedures) m_oProcedures = outlineProcedures(m_oConv.getSource());
-    m_oNames.setProcedureTable(m_pSharedProcedures ? m_pSharedProcedures : &m_oProcedures);
+  if (m_bExact && m_pSharedProcedures) {
+    m_oNames.setProcedureTable(m_pSharedProcedures, m_sProcedureModule);
+  } else if (m_bExact && !inClass()) {
+    m_oProcedures = outlineProcedures(m_oConv.getSource());
+    m_oNames.setProcedureTable(&m_oProcedures, {});
   }
   m_oWriter.expectLines(m_oConv.getLineCount());
   try {

@@ -56,9 +56,12 @@ class TPelmoraTranslator {
   // names may reach; `names` outlives the translator.
   void useProjectNames(const TProjectNames* names) { m_oNames.setProjectNames(names); }
   // Exact mode: the procedures calls may reach, read from all the modules
-  // converted together (outlineProcedures); without it a standard module
-  // reads its own. `table` outlives the translator.
-  void useProcedureTable(const TProcedureTable* table) { m_pSharedProcedures = table; }
+  // converted together (outlineProcedures), `module` among them; without
+  // it a standard module reads its own. `table` outlives the translator.
+  void useProcedureTable(const TProcedureTable* table, std::string module) {
+    m_pSharedProcedures = table;
+    m_sProcedureModule = std::move(module);
+  }
 
   // Prepares the source lines and translates them statement by statement up
   // to the end marker; then every opened block must have been closed.
@@ -292,5 +295,6 @@ class TPelmoraTranslator {
   // Exact mode: namesMetWithNothing of the module, read when first asked.
   std::optional<std::unordered_set<std::string>> m_oNothingNames;
   const TProcedureTable* m_pSharedProcedures = nullptr;
+  std::string m_sProcedureModule;
   bool m_bStaticProcedure = false;  // exact mode: the procedure is declared Static
 };

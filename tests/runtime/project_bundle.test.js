@@ -50,6 +50,16 @@ describe("a converted project runs as one script", () => {
     });
   }
 
+  it("passes ByRef, named and omitted arguments across modules in exact mode", () => {
+    const conversion = bundle("ledger", ["ledger"], PROJECTS, ["--exact"]);
+    assert.equal(conversion.status, 0, conversion.err);
+    assert.equal(conversion.err, "converted 3 files, 0 failed; 0 lines need manual work\n");
+    const result = runNode(conversion.script, ["Main"]);
+    assert.equal(result.err, "");
+    assert.equal(result.status, 0);
+    assert.equal(result.out, fs.readFileSync(path.join(PROJECTS, "ledger.out"), "utf8"));
+  });
+
   it("lists the public Subs without parameters of the standard modules", () => {
     const result = runNode(bundle("list", ["shop"], PROJECTS).script);
     assert.equal(result.status, 0);

@@ -84,6 +84,7 @@ struct TProjectConversion {
   std::vector<TPublicName> macros() const;
 };
 
+class TProcedureTable;
 class TProjectNames;
 
 // The project read: every module's public names known, each module ready
@@ -116,4 +117,6 @@ class TPelmoraProject {
   std::vector<TPublicName> m_lstPublicNames;
   const std::vector<TProjectModule>& m_lstModules;
   std::unique_ptr<const TProjectNames> m_pNames;
+  // Exact mode: the standard modules' procedures, read once, only read after.
+  std::unique_ptr<const TProcedureTable> m_pProcedures;
 };
