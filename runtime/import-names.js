@@ -36,6 +36,6 @@
   xlUnderlineStyleSingle, xlSolid, xlThemeColorDark1, xlThemeColorLight1, xlThemeFontMinor, xlThemeFontNone,
   xlCopy, xlCut, xlSortOnValues, xlSortNormal, xlSortTextAsNumbers, xlTopToBottom, xlLeftToRight, xlPinYin,
   xlStroke, CloseWorkbooks, OpenWorkbookFile,
-  OpenWorkbookBytes, SaveWorkbookFile, WorkbookBytes, UseXlsxLibrary, WorkbookSnapshot, UseInteraction,
+  OpenWorkbookBytes, SaveWorkbookFile, WorkbookBytes, UseXlsxLibrary, WorkbookSnapshot, UseInteraction, Tight,
   NotDefined, ConversionFailed, startProject, projectMacros, runMacro, VBA,
 });

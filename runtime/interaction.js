@@ -1,5 +1,7 @@
 // Interaction: what a program says and asks, and the choice functions.
 //   Debug.Print   prints as VBA's Immediate window does (print zones of 14)
+//   VBA.Tight     between two items of Debug.Print, VBA's ";": no move to
+//                 the next zone; last, the line stays open for the next Print
 //   MsgBox InputBox   the browser's dialogs; elsewhere the prompt is
 //                     printed and the default answer given
 //   VBA.UseInteraction({ print, message, ask })   where they go instead:
@@ -38,13 +40,29 @@ function printText(v) {
   return toText(x);
 }
 
+// Print's ";": the next item follows at once, or, last, the next Print
+// goes on with the same line.
+const Tight = Object.freeze({ toString: () => ";" });
+let openLine = "";
+
 const Debug = {
   Print(...items) {
-    let line = "";
+    let line = openLine;
+    let tight = line !== "";
     items.forEach((item, i) => {
-      if (i > 0) line = line.padEnd((Math.floor(line.length / PRINT_ZONE) + 1) * PRINT_ZONE, " ");
+      if (item === Tight) {
+        tight = true;
+        return;
+      }
+      if (i > 0 && !tight) line = line.padEnd((Math.floor(line.length / PRINT_ZONE) + 1) * PRINT_ZONE, " ");
       line += printText(item);
+      tight = false;
     });
+    if (items.length > 0 && items[items.length - 1] === Tight) {
+      openLine = line;
+      return;
+    }
+    openLine = "";
     writeLine(line);
   },
   Assert() {},
@@ -114,7 +132,7 @@ function DoEvents() {
 }
 
 // Members of the VBA namespace only: what a host calls.
-const INTERACTION_MEMBERS = { UseInteraction };
+const INTERACTION_MEMBERS = { UseInteraction, Tight };
 
 const INTERACTION_NAMES = {
   Debug, MsgBox, InputBox, IIf, Choose, Switch, DoEvents,

@@ -103,3 +103,16 @@ std::string cellOf(const std::string& text, const TPelmoraGlb& names) {
     return "VBA.ByRefAt(" + text.substr(0, dot) + ", \"" + text.substr(dot + 1) + "\")";
   return "VBA.ByVal(" + text + ")";
 }
+
+std::string joinPrintItems(const std::vector<TArgument>& arguments) {
+  std::string text;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const TArgument& argument = arguments[i];
+    const bool last = i + 1 == arguments.size();
+    if (!text.empty()) text += ", ";
+    if (argument.bAfterSemicolon) text += last && argument.bOmitted ? "VBA.Tight" : "VBA.Tight, ";
+    if (!argument.bOmitted) text += argument.sText;
+    else if (!argument.bAfterSemicolon) text += "undefined";
+  }
+  return text;
+}

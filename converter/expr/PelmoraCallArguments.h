@@ -15,11 +15,16 @@ struct TArgument {
   std::string sText;  // the JavaScript as read
   bool bOmitted = false;
   bool bSeparated = true;  // a "," (or Print's ";") stands before it
+  bool bAfterSemicolon = false;  // Print's ";" stands before it
 };
 
 // "a, undefined, c": each argument as read, an omitted one undefined; two
 // not separated in the source are not separated either.
 std::string joinArguments(const std::vector<TArgument>& arguments);
+
+// Debug.Print's items, each ";" written VBA.Tight, the runtime's mark for
+// VBA's: "a, VBA.Tight, b"; a last ";" keeps the line open.
+std::string joinPrintItems(const std::vector<TArgument>& arguments);
 
 // The arguments in the callee's order. For one of the module's procedures
 // (`names` knows it), an omitted Optional argument without a default is

@@ -124,6 +124,9 @@ void TPelmoraTranslator::translateAssignment(const std::string* rereadSource) {
     statement = inClass() ? indexedSetterCall(name, prefix + value) : std::string();
     if (statement.empty() && m_bExact) statement = itemAssignment(name, prefix + value);
     if (statement.empty()) statement = name + " = " + prefix + value;
+  } else if (m_bExact && asciiLower(name) == "debug.print" &&
+             beginsArgument(next, ln.peekTokenType())) {
+    statement = "Debug.Print(" + joinPrintItems(readArgumentList(true)) + ")";
   } else if (beginsArgument(next, ln.peekTokenType())) {
     statement = name + "(" + m_oExpr.writeArguments(name, readArgumentList(true)) + ")";
   } else {
@@ -200,6 +203,7 @@ std::vector<TArgument> TPelmoraTranslator::readArgumentList(bool iStatement) {
   TPelmoraLine& ln = line();
   std::vector<TArgument> arguments;
   bool separated = false;
+  bool semicolon = false;
   while (true) {
     const std::string* next = &ln.peek();
     if (next->empty() || *next == ":") break;
@@ -211,18 +215,20 @@ std::vector<TArgument> TPelmoraTranslator::readArgumentList(bool iStatement) {
       }
     }
     if (isSeparator(*next)) {
-      arguments.push_back({{}, {}, true, separated});
+      arguments.push_back({{}, {}, true, separated, semicolon});
     } else {
       m_oExpr.takeArgumentName();
       std::string text = m_oExpr.getExpression();
-      arguments.push_back({m_oExpr.takeArgumentName(), std::move(text), false, separated});
+      arguments.push_back({m_oExpr.takeArgumentName(), std::move(text), false, separated, semicolon});
     }
     separated = false;
+    semicolon = false;
     if (isSeparator(ln.peek())) {
+      semicolon = ln.peek() == ";";
       ln.skipToken();
       separated = true;
       const std::string& after = ln.peek();
-      if (after.empty() || after == ":") arguments.push_back({{}, {}, true, true});
+      if (after.empty() || after == ":") arguments.push_back({{}, {}, true, true, semicolon});
     }
   }
   return arguments;

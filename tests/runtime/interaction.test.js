@@ -17,6 +17,11 @@ describe("Debug.Print", () => {
     ["Debug.Print()", "\n"],
     ['Debug.Print("x"); Debug.Print("y")', "x\ny\n"],
     ["Debug.Print(new Collection().Count)", " 0 \n"],
+    // VBA's ";" (VBA.Tight): no move to the next zone; last, the line stays open.
+    ["Debug.Print(10, VBA.Tight, 20)", " 10  20 \n"],
+    ['Debug.Print("x", VBA.Tight, 5, VBA.Tight, "y")', "x 5 y\n"],
+    ['Debug.Print("a", VBA.Tight); Debug.Print("b", "c")', "ab".padEnd(14) + "c\n"],
+    ['Debug.Print("a", VBA.Tight, "b", VBA.Tight); Debug.Print(); Debug.Print("c")', "ab\nc\n"],
   ];
   for (const [code, output] of cases) it(code, () => assert.equal(run(code), output));
 });
