@@ -214,6 +214,24 @@ void addContinues(const TProcedureReading& r, TErrorFlow& flow) {
   }
 }
 
+// Most procedures neither jump nor trap errors: a glance at their text up
+// to their end tells so before any statement is read. Any "goto", "resume"
+// or "error" in it, wherever it stands, sends it to the full reading.
+bool mayJumpOrTrap(const TPelmoraConv& conv, int32_t header) {
+  const auto count = static_cast<int32_t>(conv.getLineCount());
+  for (int32_t i = header + 1; i < count; ++i) {
+    const std::string lowered = asciiLower(conv.getLine(i));
+    if (lowered.find("goto") != std::string::npos || lowered.find("resume") != std::string::npos ||
+        lowered.find("error") != std::string::npos)
+      return true;
+    const std::string_view code = trimView(lowered);
+    if (code.starts_with("end sub") || code.starts_with("end function") ||
+        code.starts_with("end property"))
+      return false;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool TErrorFlow::continuesAt(int32_t line) const {
@@ -231,6 +249,7 @@ std::string TErrorFlow::labelNamed(std::string_view name) const {
 }
 
 TErrorFlow scanErrorFlow(const TPelmoraConv& conv, int32_t header) {
+  if (!mayJumpOrTrap(conv, header)) return {};
   TProcedureReader reader;
   const auto count = static_cast<int32_t>(conv.getLineCount());
   bool more = true;
