@@ -300,3 +300,24 @@ TEST(Project, AFormIsNotJudged) {
 }
 
 }  // namespace
+
+namespace {
+
+// A line may hold the end marker's text, which no reading takes: every first
+// pass (class outline, procedures, names defined nowhere) ends that line
+// there, in both modes.
+TEST(Project, ALineHoldingTheEndMarkersTextEndsThere) {
+  const Lines standard = {"x = 1", "  (EOF) ' note", "Sub S(a (EOF))", "  y = a (EOF)",
+                          "End Sub"};
+  const Lines cls = {"Attribute VB_Exposed = False", "Dim f (EOF)", "Sub M(b (EOF))",
+                     "  (EOF)", "End Sub"};
+  for (const bool exact : {false, true}) {
+    TModuleOptions options;
+    options.bExact = exact;
+    const TProjectConversion project = TPelmoraProject::convert(
+        {{"A.bas", TModuleKind::Standard, standard}, {"C.cls", TModuleKind::Class, cls}}, options);
+    EXPECT_EQ(project.lstModules.size(), 2u);
+  }
+}
+
+}  // namespace

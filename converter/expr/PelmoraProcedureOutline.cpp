@@ -112,10 +112,11 @@ void TProcedureReader::readLine(std::string_view text) {
   std::vector<TToken> tokens;
   while (true) {
     const std::string& next = m_oLine.peek();
-    if (next.empty() || next == ":") {
+    // The end marker is never taken: a line that reads as one ends here.
+    if (next.empty() || next == ":" || next == TPelmoraLine::kEndMarker) {
       if (!tokens.empty()) readStatement(tokens);
       tokens.clear();
-      if (next.empty()) return;
+      if (next != ":") return;
       m_oLine.skipToken();
       continue;
     }
@@ -143,14 +144,14 @@ void TProcedureReader::readHeader(bool isPrivate) {
   m_bInProcedure = true;
   readParameters();
   // The rest of the header (the result type) is no statement.
-  while (!m_oLine.peek().empty() && m_oLine.peek() != ":") m_oLine.skipToken();
+  while (!m_oLine.nothingLeft() && m_oLine.peek() != ":") m_oLine.skipToken();
 }
 
 // "(ByVal a As Long, Optional b As Long = 1, c)".
 void TProcedureReader::readParameters() {
   if (m_oLine.peek() != "(") return;
   m_oLine.skipToken();
-  while (!m_oLine.peek().empty() && m_oLine.peek() != ")") {
+  while (!m_oLine.nothingLeft() && m_oLine.peek() != ")") {
     TParameterSignature parameter;
     while (true) {
       const std::string& word = m_oLine.peek();
@@ -162,7 +163,7 @@ void TProcedureReader::readParameters() {
     parameter.sName = m_oLine.getToken(true);
     bool typed = false;
     int depth = 0;
-    while (!m_oLine.peek().empty() &&
+    while (!m_oLine.nothingLeft() &&
            (depth > 0 || (m_oLine.peek() != "," && m_oLine.peek() != ")"))) {
       const std::string& token = m_oLine.peek();
       if (token == "(") ++depth;

@@ -50,6 +50,12 @@ class TPelmoraLine {
   int getPeekCount() const { return m_iPeekCount; }
   // A counted look-ahead: true on the end marker line.
   bool atEnd() { return peek() == kEndMarker; }
+  // A counted look-ahead: nothing left to take, at the line's end or at the
+  // end marker, which is never taken (a line may hold its text).
+  bool nothingLeft() {
+    const std::string& next = peek();
+    return next.empty() || next == kEndMarker;
+  }
   // The type of the token read or looked at last.
   TTokenType peekTokenType() const { return m_oTokenType; }
   const std::string& getToken(bool iAdvance);

@@ -193,7 +193,7 @@ void TOutlineReader::readDeclarators(std::vector<std::string>& names,
     names.push_back(name);
     if (listens && withEvents) withEvents->push_back(name);
     int depth = 0;
-    while (!m_oLine.peek().empty() && m_oLine.peek() != ":" &&
+    while (!m_oLine.nothingLeft() && m_oLine.peek() != ":" &&
            (depth > 0 || m_oLine.peek() != ",")) {
       if (m_oLine.peek() == "(") ++depth;
       if (m_oLine.peek() == ")") --depth;
@@ -259,7 +259,7 @@ std::vector<std::string> TOutlineReader::readParameters(std::vector<bool>& byRef
   std::vector<std::string> names;
   if (m_oLine.peek() != "(") return names;
   m_oLine.skipToken();
-  while (!m_oLine.peek().empty() && m_oLine.peek() != ")") {
+  while (!m_oLine.nothingLeft() && m_oLine.peek() != ")") {
     bool byValue = false;
     while (m_oLine.peek() == "ByVal" || m_oLine.peek() == "ByRef" || m_oLine.peek() == "Optional" ||
            m_oLine.peek() == "ParamArray") {
@@ -269,7 +269,7 @@ std::vector<std::string> TOutlineReader::readParameters(std::vector<bool>& byRef
     names.push_back(m_oLine.getToken(true));
     byRef.push_back(!byValue);
     int depth = 0;
-    while (!m_oLine.peek().empty() &&
+    while (!m_oLine.nothingLeft() &&
            (depth > 0 || (m_oLine.peek() != "," && m_oLine.peek() != ")"))) {
       if (m_oLine.peek() == "(") ++depth;
       if (m_oLine.peek() == ")") --depth;
@@ -283,7 +283,7 @@ std::vector<std::string> TOutlineReader::readParameters(std::vector<bool>& byRef
 
 void TOutlineReader::readProcedureStatements(bool afterHeader) {
   if (afterHeader) skipStatement();
-  while (!m_oLine.peek().empty()) {
+  while (!m_oLine.nothingLeft()) {
     if (m_oLine.peek() == ":") {
       m_oLine.skipToken();
       continue;
@@ -312,7 +312,7 @@ void TOutlineReader::readProcedureStatements(bool afterHeader) {
 
 // Up to the next ":" of the line, or its end.
 void TOutlineReader::skipStatement() {
-  while (!m_oLine.peek().empty() && m_oLine.peek() != ":") m_oLine.skipToken();
+  while (!m_oLine.nothingLeft() && m_oLine.peek() != ":") m_oLine.skipToken();
 }
 
 void TOutlineReader::addMember(const std::string& name, TMemberAccess access, bool indexedSetter) {

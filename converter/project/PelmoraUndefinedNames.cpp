@@ -132,7 +132,7 @@ void TNameWalker::readLine(size_t index) {
   m_oLine.parseLine(text);
   std::vector<TToken> tokens;
   bool header = procedure != nullptr;
-  while (!m_oLine.peek().empty()) {
+  while (!m_oLine.nothingLeft()) {
     const std::string& token = m_oLine.peek();
     if (token == ":") {
       m_oLine.skipToken();
